@@ -1,0 +1,40 @@
+#pragma once
+
+// Ramka, the paint box: it keeps the picture the paint cycle last drew and shows it whenever
+// it is repainted, so an uncovered window shows its plots again. It draws nothing of its own;
+// before the first pass the window's background shows. Presses of the left, right or middle
+// button are reported as mouseDown, the second press of a double click too.
+
+#include <QImage>
+#include <QWidget>
+
+namespace fourier {
+
+class PaintBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PaintBox(QWidget* parent);
+
+  // The picture for a pass at the box's current size and the screen's device-pixel ratio,
+  // reallocated only when these change; null when the box has no area.
+  QImage* Picture();
+
+  // The picture as last drawn.
+  const QImage& Shown() const { return picture_; }
+
+ signals:
+  void mouseDown(int x, int y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void Press(QMouseEvent* event);
+
+  QImage picture_;
+};
+
+}  // namespace fourier

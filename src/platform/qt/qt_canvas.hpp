@@ -1,0 +1,71 @@
+#pragma once
+
+// The canvas on the paint box's picture, a QImage at the screen's device-pixel ratio. Shapes
+// are rasterised here in logical pixels, one logical pixel becoming a block of device pixels,
+// so the exact pixel rules of the Canvas interface hold at any ratio and stay crisp on high-DPI
+// screens; text goes through QPainter. The only drawing code that knows Qt.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <optional>
+
+#include "platform/canvas.hpp"
+
+namespace fourier {
+
+class QtCanvas : public Canvas {
+ public:
+  QtCanvas();
+  ~QtCanvas() override;
+
+  // Starts drawing on picture (Format_RGB32), or on nothing when it is null: every drawing call
+  // then does nothing while TextWidth still measures. The picture must outlive End().
+  void Begin(QImage* picture);
+  void End();
+
+  // The RGB value a named colour is drawn with.
+  static QRgb Rgb(TColor color);
+
+  void SetPenColor(TColor color) override { pen_ = Rgb(color); }
+  void SetPenWidth(Int32 width) override { penWidth_ = width.value(); }
+  void SetBrushColor(TColor color) override;
+  void SetBrushStyle(TBrushStyle style) override;
+  void SetFontSize(Int32 points) override;
+  void SetFontColor(TColor color) override { fontColor_ = Rgb(color); }
+  void SetFontName(std::string_view name) override;
+  void SetFontStyle(TFontStyle style) override;
+
+  void Rectangle(Int32 x1, Int32 y1, Int32 x2, Int32 y2) override;
+  void MoveTo(Int32 x, Int32 y) override;
+  void LineTo(Int32 x, Int32 y) override;
+  void TextOut(Int32 x, Int32 y, std::string_view text) override;
+  Int32 TextWidth(std::string_view text) override;
+
+ private:
+  // Fills the logical pixels [left, right) x [top, bottom), clipped to the picture.
+  void Fill(int64_t left, int64_t top, int64_t right, int64_t bottom, QRgb color);
+  void ApplyFont();
+
+  QImage* picture_ = nullptr;
+  uchar* bits_ = nullptr;
+  qsizetype bytesPerLine_ = 0;
+  qreal ratio_ = 1;
+  std::optional<QPainter> painter_;  // opened at the first text of a pass
+
+  QRgb pen_;
+  int32_t penWidth_ = 1;
+  QRgb brush_;
+  bool brushSolid_ = true;
+  QRgb fontColor_;
+  int32_t fontPoints_ = 8;
+  QString fontName_ = QStringLiteral("Arial");
+  QFont font_;
+  QFontMetrics metrics_;
+  bool fontDirty_ = true;
+  int32_t penX_ = 0;
+  int32_t penY_ = 0;
+};
+
+}  // namespace fourier
