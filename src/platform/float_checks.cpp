@@ -28,9 +28,11 @@ void RaiseFloatFaults() {
   const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
   if (raised == 0) return;
   ClearFloatFaults();
-  if (raised & FE_INVALID) throw EInvalidOp();
+  // An overflow or a division by zero leaves an infinity whose later use is often invalid, so
+  // they are the first fault when several are recorded.
+  if (raised & FE_OVERFLOW) throw EOverflow();
   if (raised & FE_DIVBYZERO) throw EZeroDivide();
-  throw EOverflow();
+  throw EInvalidOp();
 }
 
 }  // namespace fourier

@@ -17,7 +17,7 @@ long double Divide(long double a, long double b);
 // Forgets the floating-point faults raised so far (the FPU status flags).
 void ClearFloatFaults();
 
-// Raises EInvalidOp, EZeroDivide or EOverflow, in that order of precedence, for a fault
+// Raises EOverflow, EZeroDivide or EInvalidOp, in that order of precedence, for a fault
 // recorded in the FPU status flags since the last ClearFloatFaults.
 void RaiseFloatFaults();
 

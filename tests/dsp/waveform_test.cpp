@@ -1,1 +1,153 @@
+// The waveform generator against the worked values of its period, half waves and impulses.
+
+#include "dsp/waveform.hpp"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/recording_canvas.hpp"
+
+namespace fourier {
+namespace {
+
+std::vector<int> Every(int first, int last, int step) {
+  std::vector<int> list;
+  for (int i = first; i <= last; i += step) list.push_back(i);
+  return list;
+}
+
+std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class Generator {
+ public:
+  explicit Generator(int position, bool sine, bool square, bool impulses)
+      : ctx_(form_, canvas_, GeneratorControls{position, sine, square, impulses}) {
+    GenerateWaveform(ctx_);
+  }
+  const PaintContext& Context() const { return ctx_; }
+  double operator[](int i) const { return ctx_.Wave[i]; }
+
+  // The samples that hold 1.0; every other one must hold 0.0.
+  std::vector<int> Impulses() const {
+    std::vector<int> found;
+    for (int i = 1; i <= 256; ++i) {
+      EXPECT_TRUE(ctx_.Wave[i] == 0.0 || ctx_.Wave[i] == 1.0) << "sample " << i;
+      if (ctx_.Wave[i] == 1.0) found.push_back(i);
+    }
+    return found;
+  }
+  // The samples at which the level differs from the one before; sample 1 must be +1.
+  std::vector<int> SignChanges() const {
+    EXPECT_EQ(ctx_.Wave[1], 1.0);
+    std::vector<int> found;
+    for (int i = 2; i <= 256; ++i) {
+      EXPECT_EQ(std::abs(ctx_.Wave[i]), 1.0) << "sample " << i;
+      if (ctx_.Wave[i] != ctx_.Wave[i - 1]) found.push_back(i);
+    }
+    return found;
+  }
+
+ private:
+  FormState form_;
+  RecordingCanvas canvas_;
+  PaintContext ctx_;
+};
+
+struct PeriodCase {
+  const char* name;
+  int position;
+  double period;
+  double angularStep;
+  double halfPeriod;
+  std::vector<int> boundaries;  // where the square wave changes sign and the impulses fall
+};
+
+class WaveformTest : public testing::TestWithParam<PeriodCase> {};
+
+TEST_P(WaveformTest, PeriodAndWorkingValues) {
+  const PeriodCase& c = GetParam();
+  const Generator g(c.position, true, false, false);
+  EXPECT_EQ(g.Context().Period, c.period);
+  EXPECT_NEAR(g.Context().AngularStep, c.angularStep, 1e-16);
+}
+
+TEST_P(WaveformTest, SquareWaveChangesSignWhereTheCounterPassesTheHalfPeriod) {
+  const Generator g(GetParam().position, false, true, false);
+  EXPECT_EQ(g.Context().HalfPeriod, GetParam().halfPeriod);
+  EXPECT_EQ(g.SignChanges(), GetParam().boundaries);
+}
+
+TEST_P(WaveformTest, ImpulsesFallWhereTheSquareWaveChangesSign) {
+  EXPECT_EQ(Generator(GetParam().position, false, false, true).Impulses(), GetParam().boundaries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generator, WaveformTest,
+    testing::Values(
+        // Period 4: half waves of 2, the change on the sample that passes it strictly (3, 5, ...).
+        PeriodCase{"Position0", 0, 4.0, 1.5707963267948966, 2.0, Every(3, 255, 2)},
+        // Half period 2.0126: the remainder grows until one half wave is 3 samples long.
+        PeriodCase{"Position1", 1, 4.0252, 1.5609622645283678, 2.0126, Join(Every(3, 159, 2), Every(162, 256, 2))},
+        // Half period 9.875: half waves of 10, one of 9 when the remainder catches up.
+        PeriodCase{"Position25", 25, 19.75, 0.3181359649204854, 9.875,
+                   Join(Every(10, 80, 10), Join(Every(89, 159, 10), Join(Every(168, 238, 10), {247})))},
+        // Half period 33.5: half waves of 33 and 34 in turn.
+        PeriodCase{"Position50", 50, 67.0, 0.09377888518178487, 33.5, {34, 68, 101, 135, 168, 202, 235}},
+        PeriodCase{"Position100", 100, 256.0, 0.02454369260617026, 128.0, {129}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(WaveformPeriod, IsTheDoubleNearestToTheExactValueAtEveryPosition) {
+  for (int position = 0; position <= 100; ++position) {
+    const double exact = (252.0 * position * position + 40000.0) / 10000.0;  // one rounded division
+    EXPECT_EQ(Generator(position, true, false, false).Context().Period, exact) << "position " << position;
+  }
+}
+
+TEST(WaveformSine, StartsOneStepInAtSampleOne) {
+  const Generator quarter(0, true, false, false);
+  const double cycle[] = {1, 0, -1, 0};
+  for (int i = 1; i <= 256; ++i) EXPECT_NEAR(quarter[i], cycle[(i - 1) % 4], 2e-14) << "sample " << i;
+
+  const Generator g(50, true, false, false);
+  const double first[] = {0.0936415, 0.1864601, 0.2776400, 0.3663800, 0.4519003, 0.5334493};
+  for (int i = 1; i <= 6; ++i) EXPECT_NEAR(g[i], first[i - 1], 5e-8) << "sample " << i;
+  EXPECT_NEAR(g[256], -0.9024170, 5e-8);
+
+  const Generator whole(100, true, false, false);  // exactly one period over the record
+  EXPECT_NEAR(whole[64], 1.0, 1e-15);
+  EXPECT_NEAR(whole[128], 0.0, 1e-15);
+  EXPECT_NEAR(whole[192], -1.0, 1e-15);
+  EXPECT_NEAR(whole[256], 0.0, 1e-15);
+}
+
+TEST(WaveformSelection, WritesOnly256SamplesAndNothingWithoutASelection) {
+  FormState form;
+  RecordingCanvas canvas;
+  PaintContext ctx(form, canvas, GeneratorControls{50, false, false, false});
+  ctx.Wave[1] = 7;
+  ctx.Wave[257] = 7;
+  GenerateWaveform(ctx);
+  EXPECT_EQ(ctx.Wave[1], 7);  // no button checked: nothing written
+  ctx.Controls.Sine = true;
+  GenerateWaveform(ctx);
+  EXPECT_NE(ctx.Wave[1], 7);
+  EXPECT_EQ(ctx.Wave[257], 7);
+}
+
+TEST(WaveformSelection, RegeneratesFromScratchWithNoPhaseCarriedOver) {
+  FormState form;
+  RecordingCanvas canvas;
+  PaintContext ctx(form, canvas, GeneratorControls{25, false, true, false});
+  GenerateWaveform(ctx);
+  const TSampleArray first = ctx.Wave;
+  GenerateWaveform(ctx);
+  EXPECT_EQ(ctx.Wave, first);
+}
+
+}  // namespace
+}  // namespace fourier
