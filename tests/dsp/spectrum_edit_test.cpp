@@ -1,1 +1,183 @@
+// Editing one harmonic by a click on the chart: the hit test on the chart's own geometry, the
+// effect on Spectrum and Signal, and the drawing sequence, for a 513 x 480 paint box
+// (bars 3 px wide from x = 64 + 3i, baseline 445, box top 272).
+
+#include "dsp/spectrum_edit.hpp"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "dsp/fft.hpp"
+#include "plot/chart_geometry.hpp"
+#include "support/canvas_log.hpp"
+
+namespace fourier {
+namespace {
+
+using testing_support::Rect;
+using testing_support::Rectangles;
+
+struct HitCase {
+  const char* name;
+  int areaWidth;
+  int x, y;
+  int bar;  // 0: none
+};
+
+class HitTest : public testing::TestWithParam<HitCase> {};
+
+TEST_P(HitTest, FindsTheBarWhoseColumnHoldsTheClick) {
+  const ChartGeometry g = ComputeChartGeometry(GetParam().areaWidth, 420, 128);
+  EXPECT_EQ(BarAt(g, 128, GetParam().x, GetParam().y), GetParam().bar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, HitTest,
+    testing::Values(HitCase{"LeftOfBar2", 493, 69, 300, 0}, HitCase{"Bar2Left", 493, 70, 300, 2},
+                    HitCase{"Bar2Middle", 493, 71, 300, 2}, HitCase{"Bar2Right", 493, 72, 300, 2},
+                    HitCase{"Bar3", 493, 73, 300, 3}, HitCase{"Bar128Left", 493, 448, 300, 128},
+                    HitCase{"Bar128Right", 493, 450, 300, 128}, HitCase{"RightOfBar128", 493, 451, 300, 0},
+                    HitCase{"OnTheBaseline", 493, 71, 445, 2}, HitCase{"BelowTheBaseline", 493, 71, 446, 0},
+                    HitCase{"TopRowOfTheBox", 493, 71, 1, 2},  // any height above the baseline counts
+                    HitCase{"YZero", 493, 71, 0, 0}, HitCase{"YNegative", 493, 71, -3, 0},
+                    // 100 px: bars one pixel wide from x = -4 + i, as drawn.
+                    HitCase{"NarrowBar4", 100, 0, 300, 4}, HitCase{"NarrowBar128", 100, 124, 300, 128},
+                    HitCase{"NarrowPastTheLast", 100, 125, 300, 0}),
+    [](const auto& info) { return info.param.name; });
+
+class SpectrumEditTest : public testing::Test {
+ protected:
+  // A signal of a constant and harmonics 1, 3 and 5 with amplitudes 3, 1 and 0.5; Spectrum
+  // is its transform, as the last redraw left it.
+  SpectrumEditTest() : ctx(form, canvas, GeneratorControls{}) {
+    for (int j = 0; j < 256; ++j) {
+      form.Signal[j + 1] = 2 + 3 * std::sin(2 * M_PI * j / 256) + std::cos(2 * M_PI * 3 * j / 256) +
+                           0.5 * std::cos(2 * M_PI * 5 * j / 256 + 1);
+    }
+    form.Spectrum = form.Signal;
+    RealFFT(form.Spectrum, 128, +1);
+    ctx.AreaWidth = 493;
+    ctx.AreaHeight = 420;
+  }
+
+  static int BarLeft(int bar) { return 64 + 3 * bar; }
+
+  void ClickAt(int x, int y) {
+    form.ClickX = x;
+    form.ClickY = y;
+    before = form;
+    EditSpectrum(ctx);
+  }
+
+  double Amplitude(const TSampleArray& spectrum, int harmonic) const {
+    return std::hypot(spectrum[2 * harmonic + 1], spectrum[2 * harmonic + 2]);
+  }
+
+  // Signal must be the inverse transform of the edited Spectrum, scaled without offset to a
+  // peak-to-peak range of 5.
+  void ExpectSignalRebuiltFromSpectrum() const {
+    TSampleArray rebuilt = form.Spectrum;
+    RealFFT(rebuilt, 128, -1);
+    double maximum = -1e30, minimum = 1e30;
+    for (int j = 1; j <= 256; ++j) {
+      maximum = std::max(maximum, form.Signal[j]);
+      minimum = std::min(minimum, form.Signal[j]);
+    }
+    EXPECT_NEAR(maximum - minimum, 5.0, 1e-12);
+    const double factor = form.Signal[1] / rebuilt[1];
+    for (int j = 1; j <= 256; ++j) ASSERT_NEAR(form.Signal[j], factor * rebuilt[j], 1e-12) << j;
+  }
+
+  FormState form;
+  FormState before;
+  RecordingCanvas canvas;
+  PaintContext ctx;
+};
+
+TEST_F(SpectrumEditTest, AClickAtTheTopOfABarKeepsItsAmplitudeAndPhase) {
+  // Harmonic 1 is the peak: its bar is Round(420 * 0.35) = 147 px high.
+  ClickAt(BarLeft(2) + 1, 445 - 147);
+  const double ratioRe = form.Spectrum[3] / before.Spectrum[3];
+  const double ratioIm = form.Spectrum[4] / before.Spectrum[4];
+  EXPECT_NEAR(ratioRe, 1.0, 1e-12);  // the bar's exact height, so exactly the ratio 1
+  EXPECT_DOUBLE_EQ(ratioRe, ratioIm);
+  // The signal keeps its shape: the original, less its mean, scaled to peak-to-peak 5.
+  ExpectSignalRebuiltFromSpectrum();
+  EXPECT_EQ(form.Spectrum[1], before.Spectrum[1]);
+}
+
+TEST_F(SpectrumEditTest, AClickOnTheBaselineRemovesTheHarmonic) {
+  ClickAt(BarLeft(4), 445);  // harmonic 3
+  EXPECT_EQ(form.Spectrum[7], 0.0);
+  EXPECT_EQ(form.Spectrum[8], 0.0);
+  ExpectSignalRebuiltFromSpectrum();
+  TSampleArray check = form.Signal;
+  RealFFT(check, 128, +1);
+  EXPECT_LT(Amplitude(check, 3), 1e-12 * Amplitude(check, 1));  // gone from the rebuilt signal
+  EXPECT_NEAR(Amplitude(check, 5) / Amplitude(check, 1), 0.5 / 3, 1e-12);  // the rest kept
+}
+
+TEST_F(SpectrumEditTest, AClickAboveTheBoxMakesTheHarmonicTheNewPeak) {
+  ClickAt(BarLeft(6) + 2, 100);  // harmonic 5, 345 px above the baseline
+  // Its bar was Round(147 / 6) = 24.5 -> 0.5 / 3 * 147 = 24.5 px of scale, now 345 px of it.
+  EXPECT_NEAR(Amplitude(form.Spectrum, 5) / Amplitude(before.Spectrum, 5), 345 / (147.0 / 6), 1e-9);
+  EXPECT_DOUBLE_EQ(ctx.PeakAmplitude, Amplitude(form.Spectrum, 5));  // the redrawn chart's peak
+  const std::vector<Rect> rects = Rectangles(canvas.Calls());
+  ASSERT_GE(rects.size(), 2u);
+  EXPECT_EQ(rects[1].y2, 272);  // the provisional bar stops at the box's top
+  ExpectSignalRebuiltFromSpectrum();
+}
+
+TEST_F(SpectrumEditTest, AZeroHarmonicStaysZero) {
+  form.Spectrum[5] = 0;  // harmonic 2, exactly absent (the transform leaves rounding noise)
+  form.Spectrum[6] = 0;
+  ClickAt(BarLeft(3), 100);
+  EXPECT_EQ(form.Spectrum[5], 0.0);
+  EXPECT_EQ(form.Spectrum[6], 0.0);
+  ExpectSignalRebuiltFromSpectrum();
+}
+
+TEST_F(SpectrumEditTest, EveryHarmonicZeroIsNoFailureAndStaysZero) {
+  for (int e = 3; e <= 256; ++e) form.Spectrum[e] = 0;
+  ClickAt(BarLeft(10), 300);
+  for (int e = 3; e <= 256; ++e) ASSERT_EQ(form.Spectrum[e], 0.0) << e;
+  EXPECT_EQ(ctx.AmplitudeScale, 0);
+}
+
+TEST_F(SpectrumEditTest, DrawsColumnProvisionalBarChartAndMiddleBandInThatOrder) {
+  ClickAt(BarLeft(4) + 1, 400);
+  const std::vector<Rect> rects = Rectangles(canvas.Calls());
+  ASSERT_GE(rects.size(), 4u);
+  // Erase the column from the baseline to one row below the box's top, in white.
+  EXPECT_EQ(rects[0], (Rect{76, 445, 79, 273, TColor::clWhite, TColor::clWhite}));
+  // The provisional bar up to the click, red on yellow.
+  EXPECT_EQ(rects[1], (Rect{76, 445, 79, 400, TColor::clRed, TColor::clYellow}));
+  // The chart redrawn, its box over the provisional bar.
+  EXPECT_EQ(rects[2], (Rect{67, 272, 454, 445, TColor::clBlack, TColor::clWhite}));
+  // Last, the middle band's frame with a white fill, after the chart left the brush clear.
+  EXPECT_EQ(rects.back(), (Rect{10, 104, 503, 252, TColor::clGray, TColor::clWhite}));
+  EXPECT_EQ(rects.size(), 2 + 1 + 127 + 1u);
+}
+
+TEST_F(SpectrumEditTest, AClickBesideEveryBarChangesAndDrawsNothing) {
+  ClickAt(69, 300);
+  EXPECT_TRUE(canvas.Calls().empty());
+  EXPECT_EQ(form.Spectrum, before.Spectrum);
+  EXPECT_EQ(form.Signal, before.Signal);
+}
+
+TEST_F(SpectrumEditTest, AnOverflowingEditRaisesAndLeavesTheData) {
+  form.Spectrum[3] = 1e308;  // harmonic 1 at the edge of a double
+  form.Spectrum[4] = 0;
+  form.ClickX = BarLeft(2);
+  form.ClickY = 1;  // 444 px: three times the bar
+  before = form;
+  EXPECT_THROW(EditSpectrum(ctx), EOverflow);
+  EXPECT_EQ(form.Spectrum, before.Spectrum);
+  EXPECT_EQ(form.Signal, before.Signal);
+}
+
+}  // namespace
+}  // namespace fourier
