@@ -32,7 +32,7 @@ QString ApplicationTitle(const QString& programPath) {
   return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
-void SetErrorPresenter(ErrorPresenter presenter) { Presenter() = std::move(presenter); }
+void SetErrorPresenter(ErrorPresenter presenter) { Presenter() = presenter ? std::move(presenter) : ShowModalBox; }
 
 void ReportError(const std::exception& failure, bool insidePaintEvent) {
   const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());

@@ -20,7 +20,8 @@ QString ErrorBoxText(const QString& message);
 // ("/usr/bin/fourier" gives "Fourier").
 QString ApplicationTitle(const QString& programPath);
 
-// Shows (caption, text). The default opens the modal box; tests put a recorder in its place.
+// Shows (caption, text). The default opens the modal box; tests put a recorder in its place,
+// and an empty presenter puts the box back.
 using ErrorPresenter = std::function<void(const QString& caption, const QString& text)>;
 void SetErrorPresenter(ErrorPresenter presenter);
 

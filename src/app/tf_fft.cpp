@@ -107,6 +107,7 @@ void TF_FFT::BindHandlers() {
 
 void TF_FFT::Rysuj() {
   const bool requested = state_.Mode != ModeIdle;
+  if (requested) ++requestsCarriedOut_;
   // A pass with nothing pending draws nothing, so it must not reallocate (and lose) the picture.
   canvas_.Begin(requested ? Ramka->Picture() : nullptr);
   struct ShowOnExit {

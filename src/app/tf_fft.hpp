@@ -39,6 +39,10 @@ class TF_FFT : public QWidget {
   // The state the handlers record and the paint cycle carries out.
   const FormState& State() const { return state_; }
 
+  // How many passes have carried out a request so far (a repaint with nothing pending is not
+  // counted): lets a test tell a request from none when the picture would look the same.
+  int RequestsCarriedOut() const { return requestsCarriedOut_; }
+
   // The paint cycle: one pass that carries out the request in Mode on Ramka's picture.
   void Rysuj();
 
@@ -63,6 +67,7 @@ class TF_FFT : public QWidget {
   FormState state_;
   QtCanvas canvas_;
   bool activated_ = false;
+  int requestsCarriedOut_ = 0;
 };
 
 }  // namespace fourier

@@ -1,1 +1,252 @@
+// The window as a user meets it, offscreen at 96 dpi: its controls, its layout, and what each
+// action of the user asks of the paint cycle.
+
 #include <gtest/gtest.h>
+
+#include <QScreen>
+#include <cmath>
+
+#include "app/window_support.hpp"
+
+namespace fourier {
+namespace {
+
+using testing_support::WindowTest;
+
+struct ControlCase {
+  const char* name;
+  QRect geometry;
+  QString text;
+  QString hint;
+  QString family;  // the first family asked for
+};
+
+class WindowControlTest : public WindowTest, public testing::WithParamInterface<ControlCase> {
+ protected:
+  QWidget* Control(const char* name) const {
+    const std::map<std::string, QWidget*> controls = {
+        {"Ramka", window->Ramka},   {"Panel1", window->Panel1},   {"SB_T", window->SB_T},
+        {"L_sinus", window->L_sinus}, {"RBs", window->RBs},       {"RBp", window->RBp},
+        {"RBt", window->RBt},       {"Kl_zero", window->Kl_zero}, {"Kl_plus", window->Kl_plus},
+        {"Kl_szum", window->Kl_szum}, {"Label1", window->Label1}};
+    return controls.at(name);
+  }
+};
+
+TEST_P(WindowControlTest, StandsWhereTheLayoutPutsIt) {
+  const ControlCase& c = GetParam();
+  QWidget* control = Control(c.name);
+  EXPECT_EQ(control->geometry(), c.geometry);
+  EXPECT_EQ(control->toolTip(), c.hint);
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) EXPECT_EQ(button->text(), c.text);
+  if (auto* label = qobject_cast<QLabel*>(control)) EXPECT_EQ(label->text(), c.text);
+  EXPECT_EQ(control->font().families().value(0), c.family);
+  if (c.family != "") EXPECT_EQ(control->font().pixelSize(), 13);
+}
+
+const QString kWindowFont = QStringLiteral("MS Sans Serif");
+const QString kArial = QStringLiteral("Arial");
+
+INSTANTIATE_TEST_SUITE_P(
+    AtStart, WindowControlTest,
+    testing::Values(
+        // After the first layout of the 634 x 496 client area.
+        ControlCase{"Ramka", {6, 8, 513, 480}, "", "", kWindowFont},
+        ControlCase{"Panel1", {525, 8, 105, 305}, "", "", kWindowFont},
+        ControlCase{"SB_T", {10, 10, 15, 159}, "", "Ustawia okres sinusoidy", kWindowFont},
+        ControlCase{"L_sinus", {30, 13, 23, 16}, "<- T", "", kArial},
+        ControlCase{"RBs", {32, 40, 65, 17}, "Sinus", "Sinusoida", kWindowFont},
+        ControlCase{"RBp", {32, 56, 65, 17}, "Prostok", "Fala prostokątna", kWindowFont},
+        ControlCase{"RBt", {32, 72, 65, 17}, "Impulsy", "Impulsy", kWindowFont},
+        ControlCase{"Kl_zero", {40, 142, 57, 27}, "&Zeruj", "Zeruje funkcje", kArial},
+        ControlCase{"Kl_plus", {10, 174, 87, 27}, "&Dodaj sin", "Dodaje sinusoide do funkcji", kWindowFont},
+        ControlCase{"Kl_szum", {8, 206, 89, 27}, "Dodaj &szum", "Dodaje szum do funkcji", kArial},
+        ControlCase{"Label1", {8, 256, 81, 32}, "Klikaj na transformacie", "", kWindowFont}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(WindowTest, OpensAsTheLessonBegins) {
+  EXPECT_EQ(window->windowTitle(), "Transformacja Fouriera");
+  EXPECT_EQ(window->size(), QSize(634, 496));
+  EXPECT_EQ(window->logicalDpiX(), 96);
+  EXPECT_EQ(window->SB_T->orientation(), Qt::Vertical);
+  EXPECT_EQ(std::make_tuple(window->SB_T->minimum(), window->SB_T->maximum(), window->SB_T->value()),
+            std::make_tuple(0, 100, 50));
+  EXPECT_EQ(window->SB_T->pageStep(), 1);
+  EXPECT_TRUE(window->RBs->isChecked());
+  EXPECT_FALSE(window->RBp->isChecked() || window->RBt->isChecked());
+  EXPECT_TRUE(window->Label1->wordWrap());
+  EXPECT_EQ(window->Panel1->frameShadow(), QFrame::Raised);
+  EXPECT_TRUE(window->toolTip().isEmpty());
+
+  // The first paint restarted: noise in the signal, its transform in the spectrum.
+  EXPECT_EQ(State().Mode, ModeIdle);
+  EXPECT_FALSE(State().Zeroed);
+  for (int i = 1; i <= 256; ++i) ASSERT_TRUE(State().Signal[i] >= 0 && State().Signal[i] < 3);
+  EXPECT_NE(State().Spectrum, State().Signal);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WindowTest, ButtonsRecordTheirRequestsAndDrawAtOnce) {
+  const TSampleArray noise = State().Signal;
+  Click(window->Kl_plus);  // the sine of period 67
+  for (int i = 1; i <= 256; ++i) ASSERT_NEAR(State().Signal[i], noise[i] + std::sin(i * 2 * M_PI / 67), 1e-14);
+
+  Click(window->Kl_zero);
+  EXPECT_TRUE(State().Zeroed);
+  for (int i = 1; i <= 256; ++i) ASSERT_EQ(State().Signal[i], 1.0);
+  EXPECT_EQ(State().Spectrum, State().Signal);  // no transform while zeroed
+
+  Click(window->Kl_szum);
+  EXPECT_FALSE(State().Zeroed);
+  for (int i = 1; i <= 256; ++i) ASSERT_TRUE(State().Signal[i] >= 1.0 && State().Signal[i] < 4.0);
+  EXPECT_EQ(State().Mode, ModeIdle);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WindowTest, AcceleratorsClickTheirButtons) {
+  // A mnemonic clicks its button after a short animation: wait for the request to be carried out.
+  const auto press = [this](Qt::Key key) {
+    const int before = window->RequestsCarriedOut();
+    QTest::keyClick(window->windowHandle(), key, Qt::AltModifier);
+    return QTest::qWaitFor([&] { return window->RequestsCarriedOut() == before + 1; }, 500);
+  };
+  ASSERT_TRUE(press(Qt::Key_Z));
+  EXPECT_TRUE(State().Zeroed);
+  ASSERT_TRUE(press(Qt::Key_D));
+  EXPECT_FALSE(State().Zeroed);
+  EXPECT_NEAR(State().Signal[1], 1.0 + std::sin(2 * M_PI / 67), 1e-14);
+  const TSampleArray before = State().Signal;
+  ASSERT_TRUE(press(Qt::Key_S));
+  EXPECT_GT(State().Signal[1], before[1]);
+  EXPECT_FALSE(press(Qt::Key_X));  // no button has it
+}
+
+TEST_F(WindowTest, WaveformChoicesReplotOnlyTheTopBand) {
+  const TSampleArray signal = State().Signal;
+  const TSampleArray spectrum = State().Spectrum;
+  const int before = window->RequestsCarriedOut();
+  Click(window->RBp);
+  EXPECT_EQ(window->RequestsCarriedOut(), before + 1);
+  Click(window->RBp);  // already checked: nothing
+  EXPECT_EQ(window->RequestsCarriedOut(), before + 1);
+  Click(window->RBt);
+  EXPECT_EQ(window->RequestsCarriedOut(), before + 2);
+  EXPECT_EQ(State().Signal, signal);
+  EXPECT_EQ(State().Spectrum, spectrum);
+}
+
+TEST_F(WindowTest, TheScrollBarReplotsAtEveryNewPositionOnly) {
+  window->SB_T->setFocus();
+  int passes = window->RequestsCarriedOut();
+  QTest::keyClick(window->SB_T, Qt::Key_Home);  // to 0
+  Settle();
+  EXPECT_EQ(window->SB_T->value(), 0);
+  EXPECT_EQ(window->RequestsCarriedOut(), ++passes);
+  QTest::mouseClick(window->SB_T, Qt::LeftButton, {}, QPoint(7, 4));  // the up arrow at 0
+  Settle();
+  EXPECT_EQ(window->SB_T->value(), 0);
+  EXPECT_EQ(window->RequestsCarriedOut(), passes);
+  QTest::mouseClick(window->SB_T, Qt::LeftButton, {}, QPoint(7, 154));  // the down arrow
+  Settle();
+  EXPECT_EQ(window->SB_T->value(), 1);
+  EXPECT_EQ(window->RequestsCarriedOut(), ++passes);
+  // Dragging: every position the thumb reports is a pass.
+  window->SB_T->setSliderDown(true);
+  for (int position = 2; position <= 5; ++position) window->SB_T->setSliderPosition(position);
+  window->SB_T->setSliderDown(false);
+  Settle();
+  EXPECT_EQ(window->RequestsCarriedOut(), passes + 4);
+}
+
+TEST_F(WindowTest, EveryPressInRamkaIsAnEditRequestAndADoubleClickIsTwo) {
+  int passes = window->RequestsCarriedOut();
+  ClickRamka(5, 5);
+  ClickRamka(5, 5, Qt::RightButton);
+  ClickRamka(5, 5, Qt::MiddleButton);
+  EXPECT_EQ(window->RequestsCarriedOut(), passes + 3);
+  EXPECT_EQ(State().ClickX, 5);
+  passes = window->RequestsCarriedOut();
+  // Through the window system, as a real double click comes: press, release, press, release.
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, window->Ramka->mapTo(window.get(), QPoint(7, 9)));
+  Settle();
+  EXPECT_EQ(window->RequestsCarriedOut(), passes + 2);
+  EXPECT_EQ(std::make_pair(State().ClickX.value(), State().ClickY.value()), std::make_pair(7, 9));
+}
+
+TEST_F(WindowTest, TabVisitsScrollBarCheckedRadioAndTheButtonsInOrder) {
+  Click(window->RBp);
+  window->SB_T->setFocus();
+  Settle();
+  std::vector<QWidget*> visited;
+  for (int n = 0; n < 5; ++n) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(visited, (std::vector<QWidget*>{window->RBp, window->Kl_plus, window->Kl_zero, window->Kl_szum,
+                                            window->SB_T}));
+}
+
+TEST_F(WindowTest, ResizingLaysOutAgainAndKeepsTheSignal) {
+  Click(window->Kl_plus);
+  const TSampleArray signal = State().Signal;
+  window->resize(800, 600);
+  Settle();
+  EXPECT_EQ(window->Ramka->geometry(), QRect(6, 8, 800 - 105 - 16, 600 - 16));
+  EXPECT_EQ(window->Panel1->geometry(), QRect(800 - 105 - 4, 8, 105, 305));
+  EXPECT_EQ(State().Signal, signal);
+  EXPECT_EQ(State().Mode, ModeIdle);
+  EXPECT_EQ(window->Ramka->Shown().size(), QSize(679, 584) * window->Ramka->devicePixelRatioF());
+
+  // Zeroed stays zeroed through a resize, with its untransformed spectrum.
+  Click(window->Kl_zero);
+  window->resize(700, 500);
+  Settle();
+  EXPECT_TRUE(State().Zeroed);
+  EXPECT_EQ(State().Spectrum, State().Signal);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WindowTest, ATinyClientAreaGivesEmptyRamkaAndThePassGoesOn) {
+  for (const QSize size : {QSize(121, 16), QSize(100, 10), QSize(60, 200)}) {
+    window->resize(size);
+    Settle();
+    EXPECT_EQ(window->Ramka->width(), std::max(0, size.width() - 121)) << size.width();
+    EXPECT_EQ(window->Ramka->height(), std::max(0, size.height() - 16));
+    EXPECT_EQ(window->Panel1->x(), size.width() - 109);
+    EXPECT_EQ(State().Mode, ModeIdle);
+  }
+  Click(window->Kl_plus);  // still usable, nothing fails
+  EXPECT_TRUE(errors.empty());
+  window->resize(634, 496);
+  Settle();
+  EXPECT_EQ(window->Ramka->size(), QSize(513, 480));
+}
+
+TEST_F(WindowTest, OnlyTheFirstActivationRestarts) {
+  Click(window->Kl_plus);
+  const TSampleArray signal = State().Signal;
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Settle();
+  EXPECT_EQ(State().Signal, signal);
+}
+
+TEST_F(WindowTest, AnUncoveredWindowShowsItsPictureAgain) {
+  const QImage drawn = window->Ramka->Shown().copy();
+  const int passes = window->RequestsCarriedOut();
+  window->repaint();  // a repaint with nothing pending
+  Settle();
+  EXPECT_EQ(window->RequestsCarriedOut(), passes);
+  EXPECT_EQ(window->Ramka->Shown(), drawn);
+  // What the user sees is the kept picture, plots included.
+  const QImage seen = window->Ramka->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(seen.pixel(0, 0) | 0xff000000, qRgb(0, 0, 0));  // the black outline of the cleared box
+  EXPECT_EQ(seen.pixel(10, 10) | 0xff000000, qRgb(128, 128, 128));  // the top band's gray frame
+}
+
+}  // namespace
+}  // namespace fourier

@@ -121,7 +121,7 @@ TEST_F(SpectrumEditTest, AClickOnTheBaselineRemovesTheHarmonic) {
 
 TEST_F(SpectrumEditTest, AClickAboveTheBoxMakesTheHarmonicTheNewPeak) {
   ClickAt(BarLeft(6) + 2, 100);  // harmonic 5, 345 px above the baseline
-  // Its bar was Round(147 / 6) = 24.5 -> 0.5 / 3 * 147 = 24.5 px of scale, now 345 px of it.
+  // At a sixth of the peak its bar was 147 / 6 = 24.5 px by the scale; now it is 345 px.
   EXPECT_NEAR(Amplitude(form.Spectrum, 5) / Amplitude(before.Spectrum, 5), 345 / (147.0 / 6), 1e-9);
   EXPECT_DOUBLE_EQ(ctx.PeakAmplitude, Amplitude(form.Spectrum, 5));  // the redrawn chart's peak
   const std::vector<Rect> rects = Rectangles(canvas.Calls());
