@@ -19,6 +19,7 @@ struct ControlCase {
   QString text;
   QString hint;
   QString family;  // the first family asked for
+  friend void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WindowControlTest : public WindowTest, public testing::WithParamInterface<ControlCase> {

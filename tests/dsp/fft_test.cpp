@@ -150,6 +150,7 @@ struct SmallCase {
   int direction;
   std::vector<double> input;
   std::vector<double> expected;
+  friend void PrintTo(const SmallCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FftSmallTest : public testing::TestWithParam<SmallCase> {};

@@ -24,6 +24,7 @@ struct HitCase {
   int areaWidth;
   int x, y;
   int bar;  // 0: none
+  friend void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HitTest : public testing::TestWithParam<HitCase> {};

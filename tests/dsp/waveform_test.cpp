@@ -65,6 +65,7 @@ struct PeriodCase {
   double angularStep;
   double halfPeriod;
   std::vector<int> boundaries;  // where the square wave changes sign and the impulses fall
+  friend void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WaveformTest : public testing::TestWithParam<PeriodCase> {};

@@ -28,6 +28,7 @@ struct ModeCase {
   SignalAfter signal;
   SpectrumAfter spectrum;
   bool zeroedAfter;
+  friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The frames of a 513 x 480 box: AreaWidth 493, AreaHeight 420.

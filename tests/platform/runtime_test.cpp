@@ -20,6 +20,7 @@ struct RoundCase {
   const char* name;
   long double x;
   int64_t expected;
+  friend void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoundTest : public testing::TestWithParam<RoundCase> {};
@@ -56,6 +57,7 @@ TEST(RuntimeRound, RoundedCoordinateMustFit32Bits) {
 struct OverflowCase {
   const char* name;
   std::function<Int32()> operation;
+  friend void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IntOverflowTest : public testing::TestWithParam<OverflowCase> {};
@@ -177,6 +179,7 @@ struct RealTextCase {
   const char* name;
   double value;
   const char* expected;
+  friend void PrintTo(const RealTextCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RealTextTest : public testing::TestWithParam<RealTextCase> {};

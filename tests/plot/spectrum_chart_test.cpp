@@ -21,6 +21,7 @@ struct GeometryCase {
   int areaWidth;
   int areaHeight;
   ChartGeometry expected;
+  friend void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ChartGeometryTest : public testing::TestWithParam<GeometryCase> {};
