@@ -1,7 +1,8 @@
 // Saves pictures of the window, used as a student would, into the directory given:
-//   start.png   the window as it opens
-//   square.png  after "&Zeruj", the square wave at the longest period and "&Dodaj sin"
-//   edited.png  then a click on the baseline under the third harmonic, removing it
+//   sine.png      "&Dodaj sin" with the sine at position 50 (period 67) on the starting noise
+//   impulses.png  "&Zeruj", then "&Dodaj sin" with the impulses at position 50
+//   square.png    "&Zeruj", then "&Dodaj sin" with the square wave at position 100
+//   edited.png    then harmonics 3 and 5 removed by clicks on the chart's baseline
 // Run offscreen: QT_QPA_PLATFORM=offscreen screenshot docs
 
 #include <QApplication>
@@ -19,6 +20,19 @@ void Save(fourier::TF_FFT& window, const QDir& dir, const char* name) {
   if (!window.grab().save(path)) qFatal("cannot write %s", qPrintable(path));
 }
 
+void Click(QWidget* control) {
+  QTest::mouseClick(control, Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+// A click on the chart's baseline in the column of harmonic h removes it.
+void RemoveHarmonic(fourier::TF_FFT& window, int h) {
+  const fourier::ChartGeometry g =
+      fourier::ComputeChartGeometry(window.Ramka->width() - 20, window.Ramka->height() - 60, 128);
+  QTest::mouseClick(window.Ramka, Qt::LeftButton, {},
+                    QPoint(fourier::BarLeftOf(g, h + 1).value(), g.ChartBase.value()));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -29,19 +43,23 @@ int main(int argc, char* argv[]) {
   fourier::TF_FFT window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window did not show");
-  Save(window, dir, "start.png");
 
-  QTest::mouseClick(window.Kl_zero, Qt::LeftButton);
-  QTest::mouseClick(window.RBp, Qt::LeftButton);
+  Click(window.Kl_plus);
+  Save(window, dir, "sine.png");
+
+  Click(window.Kl_zero);
+  Click(window.RBt);
+  Click(window.Kl_plus);
+  Save(window, dir, "impulses.png");
+
+  Click(window.Kl_zero);
+  Click(window.RBp);
   window.SB_T->setValue(100);
-  QTest::mouseClick(window.Kl_plus, Qt::LeftButton);
+  Click(window.Kl_plus);
   Save(window, dir, "square.png");
 
-  // Harmonic 3 is bar 4: a click on the baseline in its column removes it.
-  const fourier::ChartGeometry g =
-      fourier::ComputeChartGeometry(window.Ramka->width() - 20, window.Ramka->height() - 60, 128);
-  const QPoint baseline(fourier::BarLeftOf(g, 4).value(), g.ChartBase.value());
-  QTest::mouseClick(window.Ramka, Qt::LeftButton, {}, baseline);
+  RemoveHarmonic(window, 3);
+  RemoveHarmonic(window, 5);
   Save(window, dir, "edited.png");
   return 0;
 }

@@ -47,12 +47,12 @@ class TF_FFT : public QWidget {
   void Rysuj();
 
   // Handlers.
-  void Resize();       // the window's client area changed size
-  void RysujSinus();   // the scroll bar moved or another waveform was chosen
-  void Dodaj();        // "&Dodaj sin"
-  void Start();        // the first activation
-  void Zeruj();        // "&Zeruj"
-  void Dodaj_szum();   // "Dodaj &szum"
+  void Resize();              // the window's client area changed size
+  void RysujSinus();          // the scroll bar moved or another waveform was chosen
+  void Dodaj();               // "&Dodaj sin"
+  void Start();               // the first activation
+  void Zeruj();               // "&Zeruj"
+  void Dodaj_szum();          // "Dodaj &szum"
   void PunktU(int x, int y);  // a mouse press in Ramka
 
  protected:

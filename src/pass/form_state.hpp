@@ -20,9 +20,9 @@ inline constexpr int32_t ModeRelayout = 6;  // new size: clear and redraw everyt
 
 struct FormState {
   Int32 Mode = ModeRestart;
-  Int32 ClickX = 0;  // last mouse press in Ramka, pixels from its left edge
-  Int32 ClickY = 0;  // ... from its top edge, growing downwards
-  bool Zeroed = false;  // reset by "&Zeruj" and nothing added since
+  Int32 ClickX = 0;       // last mouse press in Ramka, pixels from its left edge
+  Int32 ClickY = 0;       // ... from its top edge, growing downwards
+  bool Zeroed = false;    // reset by "&Zeruj" and nothing added since
   TSampleArray Signal;    // the working signal, elements 1..256
   TSampleArray Spectrum;  // its packed forward transform (see dsp/fft.hpp)
 };

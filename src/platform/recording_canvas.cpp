@@ -38,10 +38,9 @@ std::vector<CanvasCall> RecordingCanvas::CallsOf(CanvasOp op) const {
   return found;
 }
 
-void RecordingCanvas::Record(CanvasOp op, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                             std::string_view text) {
-  calls_.push_back(CanvasCall{op, x1, y1, x2, y2, std::string(text), pen_, penWidth_, brush_, brushStyle_,
-                              fontColor_, fontSize_, fontName_});
+void RecordingCanvas::Record(CanvasOp op, int32_t x1, int32_t y1, int32_t x2, int32_t y2, std::string_view text) {
+  calls_.push_back(CanvasCall{op, x1, y1, x2, y2, std::string(text), pen_, penWidth_, brush_, brushStyle_, fontColor_,
+                              fontSize_, fontName_});
 }
 
 }  // namespace fourier

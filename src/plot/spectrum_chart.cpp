@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "plot/chart_geometry.hpp"
 #include "platform/float_checks.hpp"
 #include "platform/text.hpp"
+#include "plot/chart_geometry.hpp"
 
 namespace fourier {
 

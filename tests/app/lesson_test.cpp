@@ -53,7 +53,8 @@ class LessonTest : public WindowTest {
         re += s * std::cos(M_PI * h * j / 128);
         im += s * std::sin(M_PI * h * j / 128);
       }
-      for (int j = 0; j < 256; ++j) x[j] -= (re * std::cos(M_PI * h * j / 128) + im * std::sin(M_PI * h * j / 128)) / 128;
+      for (int j = 0; j < 256; ++j)
+        x[j] -= (re * std::cos(M_PI * h * j / 128) + im * std::sin(M_PI * h * j / 128)) / 128;
     }
     const auto [low, high] = std::minmax_element(x.begin(), x.end());
     const double factor = 5.0 / (*high - *low);
@@ -95,7 +96,8 @@ TEST_F(LessonTest, RemovingTheOddHarmonicsLeavesTheFundamental) {
   TSampleArray spectrum = State().Signal;
   RealFFT(spectrum, 128, +1);
   const double fundamental = std::hypot(spectrum[3], spectrum[4]);
-  for (int h = 2; h <= 127; ++h) ASSERT_LT(std::hypot(spectrum[2 * h + 1], spectrum[2 * h + 2]), 1e-9 * fundamental) << h;
+  for (int h = 2; h <= 127; ++h)
+    ASSERT_LT(std::hypot(spectrum[2 * h + 1], spectrum[2 * h + 2]), 1e-9 * fundamental) << h;
   EXPECT_TRUE(errors.empty());
 }
 

@@ -140,7 +140,7 @@ TEST(QtCanvasRatio, ALogicalPixelIsABlockOfDevicePixels) {
   EXPECT_EQ(picture.pixel(2, 2) | 0xff000000, kBlack);  // logical (1, 1)
   EXPECT_EQ(picture.pixel(3, 3) | 0xff000000, kBlack);
   EXPECT_EQ(picture.pixel(4, 4) | 0xff000000, kYellow);  // logical (2, 2)
-  EXPECT_EQ(picture.pixel(7, 7) | 0xff000000, kBlack);  // logical (3, 3), the last inside
+  EXPECT_EQ(picture.pixel(7, 7) | 0xff000000, kBlack);   // logical (3, 3), the last inside
   EXPECT_EQ(picture.pixel(8, 8) | 0xff000000, kWhite);
 }
 

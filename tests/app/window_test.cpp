@@ -26,9 +26,9 @@ class WindowControlTest : public WindowTest, public testing::WithParamInterface<
  protected:
   QWidget* Control(const char* name) const {
     const std::map<std::string, QWidget*> controls = {
-        {"Ramka", window->Ramka},   {"Panel1", window->Panel1},   {"SB_T", window->SB_T},
-        {"L_sinus", window->L_sinus}, {"RBs", window->RBs},       {"RBp", window->RBp},
-        {"RBt", window->RBt},       {"Kl_zero", window->Kl_zero}, {"Kl_plus", window->Kl_plus},
+        {"Ramka", window->Ramka},     {"Panel1", window->Panel1},   {"SB_T", window->SB_T},
+        {"L_sinus", window->L_sinus}, {"RBs", window->RBs},         {"RBp", window->RBp},
+        {"RBt", window->RBt},         {"Kl_zero", window->Kl_zero}, {"Kl_plus", window->Kl_plus},
         {"Kl_szum", window->Kl_szum}, {"Label1", window->Label1}};
     return controls.at(name);
   }
@@ -39,10 +39,14 @@ TEST_P(WindowControlTest, StandsWhereTheLayoutPutsIt) {
   QWidget* control = Control(c.name);
   EXPECT_EQ(control->geometry(), c.geometry);
   EXPECT_EQ(control->toolTip(), c.hint);
-  if (auto* button = qobject_cast<QAbstractButton*>(control)) EXPECT_EQ(button->text(), c.text);
-  if (auto* label = qobject_cast<QLabel*>(control)) EXPECT_EQ(label->text(), c.text);
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    EXPECT_EQ(button->text(), c.text);
+  }
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    EXPECT_EQ(label->text(), c.text);
+  }
   EXPECT_EQ(control->font().families().value(0), c.family);
-  if (c.family != "") EXPECT_EQ(control->font().pixelSize(), 13);
+  EXPECT_EQ(control->font().pixelSize(), 13);
 }
 
 const QString kWindowFont = QStringLiteral("MS Sans Serif");
@@ -183,8 +187,8 @@ TEST_F(WindowTest, TabVisitsScrollBarCheckedRadioAndTheButtonsInOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.push_back(QApplication::focusWidget());
   }
-  EXPECT_EQ(visited, (std::vector<QWidget*>{window->RBp, window->Kl_plus, window->Kl_zero, window->Kl_szum,
-                                            window->SB_T}));
+  EXPECT_EQ(visited,
+            (std::vector<QWidget*>{window->RBp, window->Kl_plus, window->Kl_zero, window->Kl_szum, window->SB_T}));
 }
 
 TEST_F(WindowTest, ResizingLaysOutAgainAndKeepsTheSignal) {
@@ -245,7 +249,7 @@ TEST_F(WindowTest, AnUncoveredWindowShowsItsPictureAgain) {
   EXPECT_EQ(window->Ramka->Shown(), drawn);
   // What the user sees is the kept picture, plots included.
   const QImage seen = window->Ramka->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(seen.pixel(0, 0) | 0xff000000, qRgb(0, 0, 0));  // the black outline of the cleared box
+  EXPECT_EQ(seen.pixel(0, 0) | 0xff000000, qRgb(0, 0, 0));          // the black outline of the cleared box
   EXPECT_EQ(seen.pixel(10, 10) | 0xff000000, qRgb(128, 128, 128));  // the top band's gray frame
 }
 

@@ -57,8 +57,10 @@ std::vector<long double> DirectRealForward(const TSampleArray& d, int n) {
       re += d[j + 1] * std::cos(kPi * h * j / n);
       im += d[j + 1] * std::sin(kPi * h * j / n);
     }
-    if (h == 0) out[0] = re;
-    else if (h == n) out[1] = re;
+    if (h == 0)
+      out[0] = re;
+    else if (h == n)
+      out[1] = re;
     else {
       out[2 * h] = re;
       out[2 * h + 1] = im;
@@ -71,7 +73,8 @@ std::vector<long double> DirectRealInverse(const TSampleArray& p, int n) {
   std::vector<long double> out(2 * n);
   for (int j = 0; j < 2 * n; ++j) {
     long double x = 0.5L * p[1] + 0.5L * p[2] * (j % 2 == 0 ? 1 : -1);
-    for (int h = 1; h < n; ++h) x += p[2 * h + 1] * std::cos(kPi * h * j / n) + p[2 * h + 2] * std::sin(kPi * h * j / n);
+    for (int h = 1; h < n; ++h)
+      x += p[2 * h + 1] * std::cos(kPi * h * j / n) + p[2 * h + 2] * std::sin(kPi * h * j / n);
     out[j] = x;
   }
   return out;
@@ -159,8 +162,10 @@ TEST_P(FftSmallTest, GivesTheWorkedResult) {
   const SmallCase& c = GetParam();
   TSampleArray d;
   for (std::size_t e = 0; e < c.input.size(); ++e) d[static_cast<int>(e) + 1] = c.input[e];
-  if (c.complex) ComplexFFT(d, c.n, c.direction);
-  else RealFFT(d, c.n, c.direction);
+  if (c.complex)
+    ComplexFFT(d, c.n, c.direction);
+  else
+    RealFFT(d, c.n, c.direction);
   for (std::size_t e = 0; e < c.expected.size(); ++e) {
     EXPECT_NEAR(d[static_cast<int>(e) + 1], c.expected[e], 1e-13) << "element " << e + 1;
   }
@@ -178,9 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
         SmallCase{"RealOneInverse", false, 1, -1, {7, 3}, {5, 2}},
         SmallCase{"RealTwoForward", false, 2, 1, {1, 2, 3, 4}, {10, -2, -2, -2}},
         SmallCase{"RealTwoInverse", false, 2, -1, {10, -2, -2, -2}, {2, 4, 6, 8}},
-        SmallCase{"RealFourForward", false, 4, 1, {1, 2, 3, 4, 5, 6, 7, 8},
+        SmallCase{"RealFourForward",
+                  false,
+                  4,
+                  1,
+                  {1, 2, 3, 4, 5, 6, 7, 8},
                   {36, -4, -4, -4 - 4 * r2, -4, -4, -4, 4 - 4 * r2}},
-        SmallCase{"RealFourInverse", false, 4, -1, {36, -4, -4, -4 - 4 * r2, -4, -4, -4, 4 - 4 * r2},
+        SmallCase{"RealFourInverse",
+                  false,
+                  4,
+                  -1,
+                  {36, -4, -4, -4 - 4 * r2, -4, -4, -4, 4 - 4 * r2},
                   {4, 8, 12, 16, 20, 24, 28, 32}},
         // Any direction but +1 is the inverse.
         SmallCase{"RealDirectionZeroIsInverse", false, 2, 0, {10, -2, -2, -2}, {2, 4, 6, 8}},
@@ -188,13 +201,29 @@ INSTANTIATE_TEST_SUITE_P(
         // An impulse at sample 0: every real part 1, every imaginary part 0.
         SmallCase{"ImpulseAtFirstSample", false, 4, 1, {1, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 0, 1, 0, 1, 0}},
         // At sample 1: cos(pi h / n) and +sin(pi h / n), the positive exponent.
-        SmallCase{"ImpulseAtSecondSample", false, 4, 1, {0, 1, 0, 0, 0, 0, 0, 0},
+        SmallCase{"ImpulseAtSecondSample",
+                  false,
+                  4,
+                  1,
+                  {0, 1, 0, 0, 0, 0, 0, 0},
                   {1, -1, r2 / 2, r2 / 2, 0, 1, -r2 / 2, r2 / 2}},
-        SmallCase{"InverseOfHarmonicOneIsCosine", false, 4, -1, {0, 0, 1, 0, 0, 0, 0, 0},
+        SmallCase{"InverseOfHarmonicOneIsCosine",
+                  false,
+                  4,
+                  -1,
+                  {0, 0, 1, 0, 0, 0, 0, 0},
                   {1, r2 / 2, 0, -r2 / 2, -1, -r2 / 2, 0, r2 / 2}},
-        SmallCase{"InverseOfElementOneIsHalfEverywhere", false, 4, -1, {1, 0, 0, 0, 0, 0, 0, 0},
+        SmallCase{"InverseOfElementOneIsHalfEverywhere",
+                  false,
+                  4,
+                  -1,
+                  {1, 0, 0, 0, 0, 0, 0, 0},
                   {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}},
-        SmallCase{"InverseOfElementTwoAlternates", false, 4, -1, {0, 1, 0, 0, 0, 0, 0, 0},
+        SmallCase{"InverseOfElementTwoAlternates",
+                  false,
+                  4,
+                  -1,
+                  {0, 1, 0, 0, 0, 0, 0, 0},
                   {0.5, -0.5, 0.5, -0.5, 0.5, -0.5, 0.5, -0.5}}),
     [](const auto& info) { return info.param.name; });
 

@@ -116,7 +116,7 @@ TEST_F(SpectrumEditTest, AClickOnTheBaselineRemovesTheHarmonic) {
   ExpectSignalRebuiltFromSpectrum();
   TSampleArray check = form.Signal;
   RealFFT(check, 128, +1);
-  EXPECT_LT(Amplitude(check, 3), 1e-12 * Amplitude(check, 1));  // gone from the rebuilt signal
+  EXPECT_LT(Amplitude(check, 3), 1e-12 * Amplitude(check, 1));             // gone from the rebuilt signal
   EXPECT_NEAR(Amplitude(check, 5) / Amplitude(check, 1), 0.5 / 3, 1e-12);  // the rest kept
 }
 

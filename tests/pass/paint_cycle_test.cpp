@@ -76,7 +76,9 @@ TEST_P(PaintCycleTest, CarriesOutTheStepsOfItsRequest) {
   EXPECT_EQ(Drew(canvas, kTopBand), c.top);
   EXPECT_EQ(Drew(canvas, kMiddleBand), c.middle);
   EXPECT_EQ(Drew(canvas, kChartBox), c.chart);
-  if (!c.clear && !c.top && !c.middle && !c.chart) EXPECT_TRUE(canvas.Calls().empty());
+  if (!c.clear && !c.top && !c.middle && !c.chart) {
+    EXPECT_TRUE(canvas.Calls().empty());
+  }
 
   for (int i = 1; i <= 256; ++i) {
     const double now = form.Signal[i];
@@ -90,7 +92,9 @@ TEST_P(PaintCycleTest, CarriesOutTheStepsOfItsRequest) {
       case SignalAfter::Edited: break;  // checked below through Spectrum
     }
   }
-  if (c.signal == SignalAfter::Noised || c.signal == SignalAfter::Refilled) EXPECT_NE(form.Signal, before.Signal);
+  if (c.signal == SignalAfter::Noised || c.signal == SignalAfter::Refilled) {
+    EXPECT_NE(form.Signal, before.Signal);
+  }
 
   TSampleArray transform = form.Signal;
   RealFFT(transform, 128, +1);
@@ -100,8 +104,11 @@ TEST_P(PaintCycleTest, CarriesOutTheStepsOfItsRequest) {
     case SpectrumAfter::CopyOfSignal: EXPECT_EQ(form.Spectrum, form.Signal); break;
     case SpectrumAfter::Edited:
       for (int e = 1; e <= 512; ++e) {
-        if (e == 9 || e == 10) EXPECT_NE(form.Spectrum[e], before.Spectrum[e]) << e;  // harmonic 4
-        else EXPECT_EQ(form.Spectrum[e], before.Spectrum[e]) << e;
+        if (e == 9 || e == 10) {
+          EXPECT_NE(form.Spectrum[e], before.Spectrum[e]) << e;  // harmonic 4
+        } else {
+          EXPECT_EQ(form.Spectrum[e], before.Spectrum[e]) << e;
+        }
       }
       break;
   }
@@ -113,7 +120,8 @@ using P = SpectrumAfter;
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, PaintCycleTest,
     testing::Values(
-        //        name                mode          zeroed clear  top    middle chart  Signal       Spectrum               zeroed after
+        //        name                mode          zeroed clear  top    middle chart  Signal       Spectrum zeroed
+        //        after
         ModeCase{"Restart", ModeRestart, false, true, true, true, true, S::Refilled, P::TransformOfSignal, false},
         ModeCase{"RestartZeroed", ModeRestart, true, true, true, true, true, S::Ones, P::CopyOfSignal, true},
         ModeCase{"Waveform", ModeWaveform, false, false, true, false, false, S::Kept, P::Kept, false},

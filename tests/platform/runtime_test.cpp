@@ -27,16 +27,15 @@ class RoundTest : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundTest, RoundsToNearestWithHalvesToEven) { EXPECT_EQ(Round(GetParam().x).value, GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, RoundTest,
-                         testing::Values(RoundCase{"HalfDown", 0.5L, 0}, RoundCase{"OneAndHalfUp", 1.5L, 2},
-                                         RoundCase{"TwoAndHalfDown", 2.5L, 2}, RoundCase{"MinusHalf", -0.5L, 0},
-                                         RoundCase{"MinusOneAndHalf", -1.5L, -2},
-                                         RoundCase{"BelowHalf", 7.4L, 7}, RoundCase{"AboveHalf", -59.6L, -60},
-                                         RoundCase{"LargestBelow2To63", 9223372036854775807.0L,
-                                                   std::numeric_limits<int64_t>::max()},
-                                         RoundCase{"Minus2To63", -9223372036854775808.0L,
-                                                   std::numeric_limits<int64_t>::min()}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, RoundTest,
+    testing::Values(RoundCase{"HalfDown", 0.5L, 0}, RoundCase{"OneAndHalfUp", 1.5L, 2},
+                    RoundCase{"TwoAndHalfDown", 2.5L, 2}, RoundCase{"MinusHalf", -0.5L, 0},
+                    RoundCase{"MinusOneAndHalf", -1.5L, -2}, RoundCase{"BelowHalf", 7.4L, 7},
+                    RoundCase{"AboveHalf", -59.6L, -60},
+                    RoundCase{"LargestBelow2To63", 9223372036854775807.0L, std::numeric_limits<int64_t>::max()},
+                    RoundCase{"Minus2To63", -9223372036854775808.0L, std::numeric_limits<int64_t>::min()}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(RuntimeRound, RaisesRangeErrorBeyond64Bits) {
   for (const long double x : {9223372036854775808.0L, 9223372036854775807.5L, -9223372036854775809.0L, 1e30L,
@@ -71,20 +70,20 @@ TEST_P(IntOverflowTest, RaisesIntegerOverflow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, IntOverflowTest,
-    testing::Values(OverflowCase{"Add", [] { return Int32(INT32_MAX) + Int32(1); }},
-                    OverflowCase{"Subtract", [] { return Int32(INT32_MIN) - Int32(1); }},
-                    OverflowCase{"Multiply", [] { return Int32(65536) * Int32(32768); }},
-                    OverflowCase{"Divide", [] { return Int32(INT32_MIN) / Int32(-1); }},
-                    OverflowCase{"Negate", [] { return -Int32(INT32_MIN); }},
-                    OverflowCase{"Abs", [] { return Abs(Int32(INT32_MIN)); }},
-                    OverflowCase{"AddAssign", [] {
-                                   Int32 x = INT32_MAX - 1;
-                                   x += 2;
-                                   return x;
-                                 }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Runtime, IntOverflowTest,
+                         testing::Values(OverflowCase{"Add", [] { return Int32(INT32_MAX) + Int32(1); }},
+                                         OverflowCase{"Subtract", [] { return Int32(INT32_MIN) - Int32(1); }},
+                                         OverflowCase{"Multiply", [] { return Int32(65536) * Int32(32768); }},
+                                         OverflowCase{"Divide", [] { return Int32(INT32_MIN) / Int32(-1); }},
+                                         OverflowCase{"Negate", [] { return -Int32(INT32_MIN); }},
+                                         OverflowCase{"Abs", [] { return Abs(Int32(INT32_MIN)); }},
+                                         OverflowCase{"AddAssign",
+                                                      [] {
+                                                        Int32 x = INT32_MAX - 1;
+                                                        x += 2;
+                                                        return x;
+                                                      }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(RuntimeInt32, ArithmeticWithinRangeIsExactAndDivisionTruncatesTowardsZero) {
   EXPECT_EQ((Int32(INT32_MAX - 1) + Int32(1)).value(), INT32_MAX);
@@ -188,18 +187,18 @@ TEST_P(RealTextTest, OneDecimalHalfAwayFromZeroPaddedToFour) {
   EXPECT_EQ(RealToText(GetParam().value, 4), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, RealTextTest,
-    testing::Values(RealTextCase{"LongerThanWidthIsNotCut", 256.0, "256.0"},
-                    RealTextCase{"PaddedWithLeadingBlank", 256.0 / 30, " 8.5"},
-                    RealTextCase{"FourCharacters", 256.0 / 11, "23.3"},
-                    RealTextCase{"ExactHalfRoundsUp", 8.25, " 8.3"},  // 8.25 is exact in binary
-                    RealTextCase{"NegativeHalfRoundsDown", -8.25, "-8.3"},
-                    RealTextCase{"Negative", -2.04, "-2.0"}, RealTextCase{"NegativeLong", -123.45, "-123.5"},
-                    RealTextCase{"Zero", 0.0, " 0.0"}, RealTextCase{"SmallPositive", 0.04, " 0.0"},
-                    RealTextCase{"RoundsUpToNextWhole", 9.96, "10.0"},
-                    RealTextCase{"Large", 1234567.0, "1234567.0"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Runtime, RealTextTest,
+                         testing::Values(RealTextCase{"LongerThanWidthIsNotCut", 256.0, "256.0"},
+                                         RealTextCase{"PaddedWithLeadingBlank", 256.0 / 30, " 8.5"},
+                                         RealTextCase{"FourCharacters", 256.0 / 11, "23.3"},
+                                         RealTextCase{"ExactHalfRoundsUp", 8.25, " 8.3"},  // 8.25 is exact in binary
+                                         RealTextCase{"NegativeHalfRoundsDown", -8.25, "-8.3"},
+                                         RealTextCase{"Negative", -2.04, "-2.0"},
+                                         RealTextCase{"NegativeLong", -123.45, "-123.5"},
+                                         RealTextCase{"Zero", 0.0, " 0.0"}, RealTextCase{"SmallPositive", 0.04, " 0.0"},
+                                         RealTextCase{"RoundsUpToNextWhole", 9.96, "10.0"},
+                                         RealTextCase{"Large", 1234567.0, "1234567.0"}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fourier

@@ -36,17 +36,16 @@ TEST_P(ChartGeometryTest, BarsAreCentredAtLeastOnePixelWide) {
   EXPECT_EQ(g.ChartRight, e.ChartRight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chart, ChartGeometryTest,
-    testing::Values(
-        // 493 div 128 = 3; (493 - 384) div 2 + 10 = 64; Round(252) + 20; 3 * 129 + 64.
-        GeometryCase{"Area493x420", 493, 420, {445, 3, 64, 272, 451}},
-        GeometryCase{"Area200", 200, 420, {445, 1, 46, 272, 175}},
-        // 100 div 128 = 0, raised to 1: the bars run past the area's right end.
-        GeometryCase{"Area100", 100, 420, {445, 1, -4, 272, 125}},
-        // A paint box smaller than its margins: negative figures, no failure.
-        GeometryCase{"NegativeArea", -20, -60, {-35, 1, -64, -16, 65}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Chart, ChartGeometryTest,
+                         testing::Values(
+                             // 493 div 128 = 3; (493 - 384) div 2 + 10 = 64; Round(252) + 20; 3 * 129 + 64.
+                             GeometryCase{"Area493x420", 493, 420, {445, 3, 64, 272, 451}},
+                             GeometryCase{"Area200", 200, 420, {445, 1, 46, 272, 175}},
+                             // 100 div 128 = 0, raised to 1: the bars run past the area's right end.
+                             GeometryCase{"Area100", 100, 420, {445, 1, -4, 272, 125}},
+                             // A paint box smaller than its margins: negative figures, no failure.
+                             GeometryCase{"NegativeArea", -20, -60, {-35, 1, -64, -16, 65}}),
+                         [](const auto& info) { return info.param.name; });
 
 class SpectrumChartTest : public testing::Test {
  protected:
@@ -102,12 +101,13 @@ TEST_F(SpectrumChartTest, BoxBarsAndCaptionStandWhereTheGeometrySays) {
 
 TEST_F(SpectrumChartTest, LabelsGoWhereTheyDoNotCrowdThePreviousOne) {
   // "00.0" 18 px wide: HalfLabelWidth 9, so a label fits every tenth bar.
-  canvas.SetTextWidthRule([](std::string_view text) { return text == "00.0" ? 18 : 6 * static_cast<int>(text.size()); });
+  canvas.SetTextWidthRule(
+      [](std::string_view text) { return text == "00.0" ? 18 : 6 * static_cast<int>(text.size()); });
   DrawSpectrum(ctx);
   EXPECT_EQ(ctx.HalfLabelWidth, 9);
 
   std::vector<CanvasCall> labels = canvas.CallsOf(CanvasOp::TextOut);
-  labels.pop_back();  // the caption
+  labels.pop_back();              // the caption
   ASSERT_EQ(labels.size(), 13u);  // bars 2, 12, ..., 122
   EXPECT_EQ(labels[0].text, "256.0");
   EXPECT_EQ(std::make_pair(labels[0].x1, labels[0].y1), std::make_pair(62, 455));
@@ -158,7 +158,9 @@ TEST_F(SpectrumChartTest, ZeroedAndAllZeroSpectraDrawBarsOfHeightZeroWithoutFail
   ASSERT_NO_THROW(DrawSpectrum(zero));
   EXPECT_EQ(zero.AmplitudeScale, 0);
   for (const Rect& r : Rectangles(quiet.Calls())) {
-    if (r.brush == TColor::clYellow) EXPECT_EQ(r.y2, 445);
+    if (r.brush == TColor::clYellow) {
+      EXPECT_EQ(r.y2, 445);
+    }
   }
 }
 

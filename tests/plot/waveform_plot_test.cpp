@@ -29,7 +29,8 @@ TEST_F(WaveformPlotTest, FrameTimeAxisAndCaptionOfTheTopBand) {
   const auto& calls = canvas.Calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls[0].op, CanvasOp::Rectangle);
-  EXPECT_EQ(testing_support::RectOf(calls[0]), (testing_support::Rect{10, 10, 503, 84, TColor::clGray, TColor::clWhite}));
+  EXPECT_EQ(testing_support::RectOf(calls[0]),
+            (testing_support::Rect{10, 10, 503, 84, TColor::clGray, TColor::clWhite}));
 
   // Tick k at 10 + Round((k + 0.1) * 10 * 493 / 257), the position of sample 10k + 1.
   const int expectedX[] = {12,  31,  50,  69,  89,  108, 127, 146, 165, 185, 204, 223, 242,
