@@ -19,6 +19,21 @@ bool PassesHalfPeriod(PaintContext& ctx) {
   return false;
 }
 
+// sin(x) of an extended argument, to within about 1e-16, several times faster than sinl: the
+// argument is reduced by quadrants of pi/2 in extended precision, and the remainder, at most
+// pi/4, goes to the double sine or cosine. For the generator's arguments, 0 to about 402.
+double SinExtended(long double x) {
+  constexpr long double kHalfPi = std::numbers::pi_v<long double> / 2;
+  const long double quadrant = std::nearbyint(x / kHalfPi);
+  const double r = static_cast<double>(x - quadrant * kHalfPi);
+  switch (static_cast<int64_t>(quadrant) & 3) {
+    case 0: return std::sin(r);
+    case 1: return std::cos(r);
+    case 2: return -std::sin(r);
+    default: return -std::cos(r);
+  }
+}
+
 }  // namespace
 
 void GenerateWaveform(PaintContext& ctx) {
@@ -32,7 +47,7 @@ void GenerateWaveform(PaintContext& ctx) {
 
   if (ctx.Controls.Sine) {
     for (Int32 i = 1; i <= ctx.SampleCount; i += 1) {
-      ctx.Wave[i] = StoreDouble(std::sin(static_cast<long double>(i.value()) * ctx.AngularStep));
+      ctx.Wave[i] = SinExtended(static_cast<long double>(i.value()) * ctx.AngularStep);
     }
   }
   if (ctx.Controls.Square) {

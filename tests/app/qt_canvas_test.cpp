@@ -144,6 +144,45 @@ TEST(QtCanvasRatio, ALogicalPixelIsABlockOfDevicePixels) {
   EXPECT_EQ(picture.pixel(8, 8) | 0xff000000, kWhite);
 }
 
+// The same drawing on two pictures: one the clear covers, so it is deferred, and one a pixel
+// larger, where it is drawn at once. What the first shows must be what the second shows.
+void DrawALittleOfEverything(QtCanvas& canvas) {
+  canvas.SetPenColor(TColor::clBlack);
+  canvas.SetBrushColor(TColor::clWhite);
+  canvas.Rectangle(0, 0, 40, 30);
+  canvas.SetPenColor(TColor::clGray);
+  canvas.Rectangle(5, 5, 35, 12);
+  canvas.SetPenColor(TColor::clRed);
+  canvas.MoveTo(0, 20);
+  canvas.LineTo(39, 25);
+  canvas.SetBrushColor(TColor::clYellow);
+  canvas.Rectangle(10, 14, 14, 29);
+  canvas.SetBrushStyle(TBrushStyle::bsClear);
+  canvas.Rectangle(20, 2, 30, 8);
+  canvas.SetFontName("Arial");
+  canvas.SetFontSize(8);
+  canvas.TextOut(2, 14, "8");
+  canvas.SetBrushColor(TColor::clOlive);
+  canvas.TextOut(25, 16, "1");
+}
+
+TEST(QtCanvasDeferredClear, ShowsWhatDrawingAtOnceShows) {
+  for (const qreal ratio : {1.0, 2.0}) {
+    QImage deferred(QSize(40, 30) * ratio, QImage::Format_RGB32);
+    QImage direct(QSize(41, 31) * ratio, QImage::Format_RGB32);
+    for (QImage* picture : {&deferred, &direct}) {
+      picture->setDevicePixelRatio(ratio);
+      picture->fill(Qt::blue);  // what a clear must cover
+      QtCanvas canvas;
+      canvas.Begin(picture);
+      DrawALittleOfEverything(canvas);
+      canvas.End();
+    }
+    EXPECT_EQ(deferred.copy(), direct.copy(QRect(QPoint(0, 0), deferred.size()))) << "ratio " << ratio;
+    EXPECT_FALSE(deferred.pixelColor(QPoint(0, 0)) == QColor(Qt::blue));
+  }
+}
+
 TEST(QtCanvasNoPicture, DrawsNothingAndStillMeasures) {
   QtCanvas canvas;
   canvas.Begin(nullptr);

@@ -39,10 +39,14 @@ void QtCanvas::Begin(QImage* picture) {
     bits_ = picture_->bits();  // detaches once here, never while the painter is open
     bytesPerLine_ = picture_->bytesPerLine();
     ratio_ = picture_->devicePixelRatio();
+    width_ = picture_->width();
+    height_ = picture_->height();
   }
 }
 
 void QtCanvas::End() {
+  if (bits_ != nullptr) clear_.SettleAll(bits_, bytesPerLine_);
+  clear_.Cancel();
   if (painter_) {
     painter_->end();
     painter_.reset();
@@ -84,25 +88,77 @@ void QtCanvas::ApplyFont() {
   font_.setPixelSize(std::max(1, PointsToPixels(fontPoints_)));
   metrics_ = QFontMetrics(font_);
   if (painter_) painter_->setFont(font_);
+  laidOut_.clear();
   fontDirty_ = false;
+}
+
+const QtCanvas::LaidOutText& QtCanvas::LaidOut(std::string_view text) {
+  ApplyFont();
+  const std::string key(text);
+  auto found = laidOut_.find(key);
+  if (found == laidOut_.end()) {
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QStaticText laidOut(string);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.prepare(QTransform(), font_);
+    found = laidOut_.emplace(key, LaidOutText{laidOut, metrics_.horizontalAdvance(string)}).first;
+  }
+  return found->second;
+}
+
+int QtCanvas::Device(int64_t logical, int limit) const {
+  // Logical pixel x covers the device columns floor(x * ratio) up to floor((x + 1) * ratio).
+  const int64_t device =
+      ratio_ == 1 ? logical : static_cast<int64_t>(std::floor(static_cast<double>(logical) * ratio_));
+  return static_cast<int>(std::clamp<int64_t>(device, 0, limit));
+}
+
+FrameRows QtCanvas::Frame(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
+  const int64_t w = std::max(1, penWidth_);
+  FrameRows frame{Device(left, width_),
+                  Device(right, width_),
+                  Device(top, height_),
+                  Device(bottom, height_),
+                  Device(left + w, width_),
+                  Device(right - w, width_),
+                  Device(top + w, height_),
+                  Device(bottom - w, height_),
+                  pen_,
+                  brush_,
+                  brushSolid_};
+  // An outline wider than the rectangle leaves no interior.
+  frame.innerLeft = std::min(frame.innerLeft, frame.right);
+  frame.innerRight = std::max(frame.innerRight, frame.innerLeft);
+  frame.innerTop = std::min(frame.innerTop, frame.bottom);
+  frame.innerBottom = std::max(frame.innerBottom, frame.innerTop);
+  return frame;
 }
 
 void QtCanvas::Fill(int64_t left, int64_t top, int64_t right, int64_t bottom, QRgb color) {
   if (bits_ == nullptr) return;
-  const int width = picture_->width();
-  const int height = picture_->height();
-  // Logical pixel x covers the device columns floor(x * ratio) up to floor((x + 1) * ratio).
-  const auto device = [this](int64_t logical, int limit) {
-    return static_cast<int>(std::clamp<double>(std::floor(static_cast<double>(logical) * ratio_), 0.0, limit));
-  };
-  const int x0 = device(left, width);
-  const int x1 = device(right, width);
-  const int y0 = device(top, height);
-  const int y1 = device(bottom, height);
-  for (int y = y0; y < y1; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_);
+  const int x0 = Device(left, width_);
+  const int x1 = Device(right, width_);
+  for (int y = Device(top, height_), y1 = Device(bottom, height_); y < y1 && x0 < x1; ++y) {
+    QRgb* row = Row(y);
+    if (clear_.Pending(y)) clear_.Settle(row, y, x0, x1);
     std::fill(row + x0, row + x1, color);
   }
+}
+
+void QtCanvas::Plot(int64_t x, int64_t y, int64_t width) {
+  if (ratio_ == 1 && width == 1) {
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+      const int column = static_cast<int>(x);
+      const int line = static_cast<int>(y);
+      QRgb* row = Row(line);
+      if (clear_.Pending(line)) clear_.Settle(row, line, column, column + 1);
+      row[column] = pen_;
+    }
+    return;
+  }
+  const int64_t back = (width - 1) / 2;
+  Fill(x - back, y - back, x - back + width, y - back + width, pen_);
 }
 
 void QtCanvas::Rectangle(Int32 x1, Int32 y1, Int32 x2, Int32 y2) {
@@ -110,14 +166,19 @@ void QtCanvas::Rectangle(Int32 x1, Int32 y1, Int32 x2, Int32 y2) {
   const int64_t right = std::max(x1.value(), x2.value());
   const int64_t top = std::min(y1.value(), y2.value());
   const int64_t bottom = std::max(y1.value(), y2.value());
-  if (left == right || top == bottom) return;
-  if (brushSolid_) Fill(left, top, right, bottom, brush_);
-  // The outline lies on the rectangle's own outer pixels.
-  const int64_t w = std::max(1, penWidth_);
-  Fill(left, top, right, std::min(top + w, bottom), pen_);
-  Fill(left, std::max(bottom - w, top), right, bottom, pen_);
-  Fill(left, top, std::min(left + w, right), bottom, pen_);
-  Fill(std::max(right - w, left), top, right, bottom, pen_);
+  if (left == right || top == bottom || bits_ == nullptr) return;
+  const FrameRows frame = Frame(left, top, right, bottom);
+  // A filled rectangle over the whole picture is a clear: it waits for what is drawn over it.
+  if (frame.filled && frame.left == 0 && frame.top == 0 && frame.right == width_ && frame.bottom == height_) {
+    clear_.Start(frame);
+    return;
+  }
+  if (frame.left >= frame.right) return;
+  for (int y = frame.top; y < frame.bottom; ++y) {
+    QRgb* row = Row(y);
+    if (clear_.Pending(y)) clear_.Settle(row, y, frame.filled ? frame.left : 0, frame.filled ? frame.right : 0);
+    frame.WriteRow(row, y);
+  }
 }
 
 void QtCanvas::MoveTo(Int32 x, Int32 y) {
@@ -135,8 +196,8 @@ void QtCanvas::LineTo(Int32 x, Int32 y) {
   penX_ = x.value();
   penY_ = y.value();
   if (bits_ == nullptr) return;
-  const int64_t logicalWidth = static_cast<int64_t>(std::ceil(picture_->width() / ratio_));
-  const int64_t logicalHeight = static_cast<int64_t>(std::ceil(picture_->height() / ratio_));
+  const int64_t logicalWidth = static_cast<int64_t>(std::ceil(width_ / ratio_));
+  const int64_t logicalHeight = static_cast<int64_t>(std::ceil(height_ / ratio_));
   if (std::max(px, ex) < 0 || std::min(px, ex) >= logicalWidth || std::max(py, ey) < 0 ||
       std::min(py, ey) >= logicalHeight) {
     return;  // wholly outside
@@ -146,10 +207,9 @@ void QtCanvas::LineTo(Int32 x, Int32 y) {
   const int64_t sx = px < ex ? 1 : -1;
   const int64_t sy = py < ey ? 1 : -1;
   const int64_t w = std::max(1, penWidth_);
-  const int64_t back = (w - 1) / 2;
   int64_t error = dx + dy;
   while (px != ex || py != ey) {
-    Fill(px - back, py - back, px - back + w, py - back + w, pen_);
+    Plot(px, py, w);
     const int64_t twice = 2 * error;
     if (twice >= dy) {
       error += dy;
@@ -163,24 +223,25 @@ void QtCanvas::LineTo(Int32 x, Int32 y) {
 }
 
 void QtCanvas::TextOut(Int32 x, Int32 y, std::string_view text) {
-  ApplyFont();
-  const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const LaidOutText& laidOut = LaidOut(text);
   if (bits_ == nullptr) return;
   if (brushSolid_) {
-    Fill(x.value(), y.value(), int64_t{x.value()} + metrics_.horizontalAdvance(string),
-         int64_t{y.value()} + metrics_.height(), brush_);
+    Fill(x.value(), y.value(), int64_t{x.value()} + laidOut.width, int64_t{y.value()} + metrics_.height(), brush_);
   }
   if (!painter_) {
     painter_.emplace(picture_);
     painter_->setFont(font_);
   }
+  // The glyphs are painted by Qt: the rows they touch must hold their final background first.
+  const int lastRow = Device(int64_t{y.value()} + metrics_.height(), height_);
+  for (int line = Device(y.value(), height_); line < lastRow; ++line) {
+    if (clear_.Pending(line)) clear_.Settle(Row(line), line, 0, 0);
+  }
   painter_->setPen(QColor(fontColor_));
-  painter_->drawText(QPointF(x.value(), y.value() + metrics_.ascent()), string);
+  // A static text is placed by the top of its line, as TextOut is.
+  painter_->drawStaticText(QPointF(x.value(), y.value()), laidOut.text);
 }
 
-Int32 QtCanvas::TextWidth(std::string_view text) {
-  ApplyFont();
-  return metrics_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
+Int32 QtCanvas::TextWidth(std::string_view text) { return LaidOut(text).width; }
 
 }  // namespace fourier

@@ -9,9 +9,13 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/canvas.hpp"
+#include "platform/qt/deferred_clear.hpp"
 
 namespace fourier {
 
@@ -44,15 +48,35 @@ class QtCanvas : public Canvas {
   Int32 TextWidth(std::string_view text) override;
 
  private:
+  // The device column (or row) where logical pixel `logical` starts, clipped to 0..limit.
+  int Device(int64_t logical, int limit) const;
+  // Row y of the picture, in device pixels.
+  QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_); }
+  // The logical rectangle [left, right) x [top, bottom) in device pixels, clipped, with the
+  // current pen and brush.
+  FrameRows Frame(int64_t left, int64_t top, int64_t right, int64_t bottom) const;
   // Fills the logical pixels [left, right) x [top, bottom), clipped to the picture.
   void Fill(int64_t left, int64_t top, int64_t right, int64_t bottom, QRgb color);
+  // Paints the pen's square of `width` logical pixels around (x, y), clipped.
+  void Plot(int64_t x, int64_t y, int64_t width);
   void ApplyFont();
+
+  // A text laid out once in the current font: the labels repeat from pass to pass, and laying
+  // out text is the costliest part of a pass.
+  struct LaidOutText {
+    QStaticText text;
+    int width;
+  };
+  const LaidOutText& LaidOut(std::string_view text);
 
   QImage* picture_ = nullptr;
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
   qreal ratio_ = 1;
+  int width_ = 0;  // device pixels
+  int height_ = 0;
   std::optional<QPainter> painter_;  // opened at the first text of a pass
+  DeferredClear clear_;
 
   QRgb pen_;
   int32_t penWidth_ = 1;
@@ -64,6 +88,7 @@ class QtCanvas : public Canvas {
   QFont font_;
   QFontMetrics metrics_;
   bool fontDirty_ = true;
+  std::unordered_map<std::string, LaidOutText> laidOut_;
   int32_t penX_ = 0;
   int32_t penY_ = 0;
 };
