@@ -13,8 +13,7 @@ int PointsToPixels(int32_t points) { return static_cast<int>(std::lround(points 
 
 }  // namespace
 
-QtCanvas::QtCanvas()
-    : pen_(Rgb(TColor::clBlack)), brush_(Rgb(TColor::clWhite)), fontColor_(Rgb(TColor::clBlack)), metrics_(QFont()) {}
+QtCanvas::QtCanvas() : pen_(Rgb(TColor::clBlack)), brush_(Rgb(TColor::clWhite)), fontColor_(Rgb(TColor::clBlack)) {}
 
 QtCanvas::~QtCanvas() { End(); }
 
@@ -36,7 +35,7 @@ void QtCanvas::Begin(QImage* picture) {
   End();
   picture_ = picture != nullptr && !picture->isNull() ? picture : nullptr;
   if (picture_ != nullptr) {
-    bits_ = picture_->bits();  // detaches once here, never while the painter is open
+    bits_ = picture_->bits();  // detaches here, once: the pass then writes into the picture itself
     bytesPerLine_ = picture_->bytesPerLine();
     ratio_ = picture_->devicePixelRatio();
     width_ = picture_->width();
@@ -47,10 +46,6 @@ void QtCanvas::Begin(QImage* picture) {
 void QtCanvas::End() {
   if (bits_ != nullptr) clear_.SettleAll(bits_, bytesPerLine_);
   clear_.Cancel();
-  if (painter_) {
-    painter_->end();
-    painter_.reset();
-  }
   picture_ = nullptr;
   bits_ = nullptr;
 }
@@ -84,27 +79,10 @@ void QtCanvas::SetFontStyle(TFontStyle) {}  // regular is the only style drawn
 
 void QtCanvas::ApplyFont() {
   if (!fontDirty_) return;
-  font_ = QFont(fontName_);
-  font_.setPixelSize(std::max(1, PointsToPixels(fontPoints_)));
-  metrics_ = QFontMetrics(font_);
-  if (painter_) painter_->setFont(font_);
-  laidOut_.clear();
+  QFont font(fontName_);
+  font.setPixelSize(std::max(1, PointsToPixels(fontPoints_)));
+  texts_.SetFont(font);
   fontDirty_ = false;
-}
-
-const QtCanvas::LaidOutText& QtCanvas::LaidOut(std::string_view text) {
-  ApplyFont();
-  const std::string key(text);
-  auto found = laidOut_.find(key);
-  if (found == laidOut_.end()) {
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QStaticText laidOut(string);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-    laidOut.prepare(QTransform(), font_);
-    found = laidOut_.emplace(key, LaidOutText{laidOut, metrics_.horizontalAdvance(string)}).first;
-  }
-  return found->second;
 }
 
 int QtCanvas::Device(int64_t logical, int limit) const {
@@ -223,25 +201,30 @@ void QtCanvas::LineTo(Int32 x, Int32 y) {
 }
 
 void QtCanvas::TextOut(Int32 x, Int32 y, std::string_view text) {
-  const LaidOutText& laidOut = LaidOut(text);
+  ApplyFont();
+  const int width = texts_.Width(text);
   if (bits_ == nullptr) return;
-  if (brushSolid_) {
-    Fill(x.value(), y.value(), int64_t{x.value()} + laidOut.width, int64_t{y.value()} + metrics_.height(), brush_);
-  }
-  if (!painter_) {
-    painter_.emplace(picture_);
-    painter_->setFont(font_);
-  }
-  // The glyphs are painted by Qt: the rows they touch must hold their final background first.
-  const int lastRow = Device(int64_t{y.value()} + metrics_.height(), height_);
-  for (int line = Device(y.value(), height_); line < lastRow; ++line) {
+  const int64_t left = x.value();
+  const int64_t top = y.value();
+  if (brushSolid_) Fill(left, top, left + width, top + texts_.Height(), brush_);
+  // The glyphs blend with what lies under them, which must be final first.
+  const int lastRow = Device(top + texts_.Height(), height_);
+  for (int line = Device(top, height_); line < lastRow; ++line) {
     if (clear_.Pending(line)) clear_.Settle(Row(line), line, 0, 0);
   }
-  painter_->setPen(QColor(fontColor_));
-  // A static text is placed by the top of its line, as TextOut is.
-  painter_->drawStaticText(QPointF(x.value(), y.value()), laidOut.text);
+  const int64_t deviceX = ratio_ == 1 ? left : static_cast<int64_t>(std::floor(left * ratio_));
+  const int64_t deviceY = ratio_ == 1 ? top : static_cast<int64_t>(std::floor(top * ratio_));
+  if (deviceX >= width_ || deviceY >= height_ || deviceX + (width + 1) * ratio_ < 0 ||
+      deviceY + (texts_.Height() + 1) * ratio_ < 0) {
+    return;  // wholly off the picture
+  }
+  texts_.Draw({bits_, bytesPerLine_, width_, height_, ratio_}, static_cast<int>(deviceX), static_cast<int>(deviceY),
+              text, fontColor_);
 }
 
-Int32 QtCanvas::TextWidth(std::string_view text) { return LaidOut(text).width; }
+Int32 QtCanvas::TextWidth(std::string_view text) {
+  ApplyFont();
+  return texts_.Width(text);
+}
 
 }  // namespace fourier

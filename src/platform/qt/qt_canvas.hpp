@@ -3,19 +3,15 @@
 // The canvas on the paint box's picture, a QImage at the screen's device-pixel ratio. Shapes
 // are rasterised here in logical pixels, one logical pixel becoming a block of device pixels,
 // so the exact pixel rules of the Canvas interface hold at any ratio and stay crisp on high-DPI
-// screens; text goes through QPainter. The only drawing code that knows Qt.
+// screens; texts are rendered once by Qt and blended in from then on. The only drawing code
+// that knows Qt.
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
-#include <QStaticText>
-#include <optional>
-#include <string>
-#include <unordered_map>
 
 #include "platform/canvas.hpp"
 #include "platform/qt/deferred_clear.hpp"
+#include "platform/qt/text_cache.hpp"
 
 namespace fourier {
 
@@ -61,21 +57,12 @@ class QtCanvas : public Canvas {
   void Plot(int64_t x, int64_t y, int64_t width);
   void ApplyFont();
 
-  // A text laid out once in the current font: the labels repeat from pass to pass, and laying
-  // out text is the costliest part of a pass.
-  struct LaidOutText {
-    QStaticText text;
-    int width;
-  };
-  const LaidOutText& LaidOut(std::string_view text);
-
   QImage* picture_ = nullptr;
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
   qreal ratio_ = 1;
   int width_ = 0;  // device pixels
   int height_ = 0;
-  std::optional<QPainter> painter_;  // opened at the first text of a pass
   DeferredClear clear_;
 
   QRgb pen_;
@@ -85,10 +72,8 @@ class QtCanvas : public Canvas {
   QRgb fontColor_;
   int32_t fontPoints_ = 8;
   QString fontName_ = QStringLiteral("Arial");
-  QFont font_;
-  QFontMetrics metrics_;
   bool fontDirty_ = true;
-  std::unordered_map<std::string, LaidOutText> laidOut_;
+  TextCache texts_;
   int32_t penX_ = 0;
   int32_t penY_ = 0;
 };
