@@ -117,29 +117,30 @@ TEST_P(PaintCycleTest, CarriesOutTheStepsOfItsRequest) {
 using S = SignalAfter;
 using P = SpectrumAfter;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, PaintCycleTest,
     testing::Values(
-        //        name                mode          zeroed clear  top    middle chart  Signal       Spectrum zeroed
-        //        after
-        ModeCase{"Restart", ModeRestart, false, true, true, true, true, S::Refilled, P::TransformOfSignal, false},
-        ModeCase{"RestartZeroed", ModeRestart, true, true, true, true, true, S::Ones, P::CopyOfSignal, true},
-        ModeCase{"Waveform", ModeWaveform, false, false, true, false, false, S::Kept, P::Kept, false},
-        ModeCase{"WaveformZeroed", ModeWaveform, true, false, true, false, false, S::Kept, P::Kept, true},
-        ModeCase{"Idle", ModeIdle, false, false, false, false, false, S::Kept, P::Kept, false},
-        ModeCase{"IdleZeroed", ModeIdle, true, false, false, false, false, S::Kept, P::Kept, true},
-        ModeCase{"Add", ModeAdd, false, false, false, true, true, S::WaveAdded, P::TransformOfSignal, false},
+        //       name              Mode on entry  Zeroed clear  top    middle chart  Signal after  Spectrum after        Zeroed after
+        ModeCase{"Restart",        ModeRestart,  false, true,  true,  true,  true,  S::Refilled,  P::TransformOfSignal, false},
+        ModeCase{"RestartZeroed",  ModeRestart,  true,  true,  true,  true,  true,  S::Ones,      P::CopyOfSignal,      true},
+        ModeCase{"Waveform",       ModeWaveform, false, false, true,  false, false, S::Kept,      P::Kept,              false},
+        ModeCase{"WaveformZeroed", ModeWaveform, true,  false, true,  false, false, S::Kept,      P::Kept,              true},
+        ModeCase{"Idle",           ModeIdle,     false, false, false, false, false, S::Kept,      P::Kept,              false},
+        ModeCase{"IdleZeroed",     ModeIdle,     true,  false, false, false, false, S::Kept,      P::Kept,              true},
+        ModeCase{"Add",            ModeAdd,      false, false, false, true,  true,  S::WaveAdded, P::TransformOfSignal, false},
         // The addition clears Zeroed before the transform of the same pass.
-        ModeCase{"AddZeroed", ModeAdd, true, false, false, true, true, S::WaveAdded, P::TransformOfSignal, false},
-        ModeCase{"Noise", ModeNoise, false, false, true, true, true, S::Noised, P::TransformOfSignal, false},
-        ModeCase{"NoiseZeroed", ModeNoise, true, false, true, true, true, S::Noised, P::CopyOfSignal, true},
+        ModeCase{"AddZeroed",      ModeAdd,      true,  false, false, true,  true,  S::WaveAdded, P::TransformOfSignal, false},
+        ModeCase{"Noise",          ModeNoise,    false, false, true,  true,  true,  S::Noised,    P::TransformOfSignal, false},
+        ModeCase{"NoiseZeroed",    ModeNoise,    true,  false, true,  true,  true,  S::Noised,    P::CopyOfSignal,      true},
         // The edit redraws the chart and the middle band itself.
-        ModeCase{"Edit", ModeEdit, false, false, false, true, true, S::Edited, P::Edited, false},
-        ModeCase{"EditZeroed", ModeEdit, true, false, false, false, false, S::Kept, P::Kept, true},
+        ModeCase{"Edit",           ModeEdit,     false, false, false, true,  true,  S::Edited,    P::Edited,            false},
+        ModeCase{"EditZeroed",     ModeEdit,     true,  false, false, false, false, S::Kept,      P::Kept,              true},
         // A new size redraws everything from Signal as it is.
-        ModeCase{"Relayout", ModeRelayout, false, true, true, true, true, S::Kept, P::TransformOfSignal, false},
-        ModeCase{"RelayoutZeroed", ModeRelayout, true, true, true, true, true, S::Kept, P::CopyOfSignal, true}),
+        ModeCase{"Relayout",       ModeRelayout, false, true,  true,  true,  true,  S::Kept,      P::TransformOfSignal, false},
+        ModeCase{"RelayoutZeroed", ModeRelayout, true,  true,  true,  true,  true,  S::Kept,      P::CopyOfSignal,      true}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(PaintCycleOrder, ARestartClearsFirstThenDrawsTopMiddleAndChart) {
   FormState form;
