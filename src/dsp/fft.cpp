@@ -40,10 +40,12 @@ struct Twiddle {
   double alpha;
   double beta;
 
+  // The sines in double precision: the extended ones cost more than the whole transform, and
+  // the difference is in the last bit of the factors.
   explicit Twiddle(double theta) {
-    const long double half = std::sin(0.5L * theta);
-    alpha = StoreDouble(-2 * (half * half));
-    beta = StoreDouble(std::sin(static_cast<long double>(theta)));
+    const double half = std::sin(0.5 * theta);
+    alpha = -2 * (half * half);
+    beta = std::sin(theta);
   }
   void Advance() {
     const double v = re;
