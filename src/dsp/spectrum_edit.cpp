@@ -10,13 +10,7 @@ namespace {
 
 // Scales Signal[1..count] so that its peak-to-peak range becomes 5, without an offset.
 void RescaleToPeakToPeak5(TSampleArray& Signal, Int32 count) {
-  double maximum = -1e30;
-  double minimum = 1e30;
-  for (Int32 j = 1; j <= count; j += 1) {
-    if (!(maximum >= Signal[j])) maximum = Signal[j];
-    if (minimum > Signal[j]) minimum = Signal[j];
-  }
-  if (maximum == minimum) maximum = StoreDouble(minimum + 1.0L);
+  const auto [maximum, minimum] = ExtremesOf(Signal, count);
   const double factor = StoreDouble(Divide(5.0L, static_cast<long double>(maximum) - minimum));
   for (Int32 j = 1; j <= count; j += 1) {
     Signal[j] = StoreDouble(static_cast<long double>(factor) * Signal[j]);

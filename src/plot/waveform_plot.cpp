@@ -32,13 +32,7 @@ void PlotSamples(Canvas& canvas, Int32 x1, Int32 y1, Int32 x2, Int32 y2, Int32 c
   canvas.TextOut(x2 - 50, bottom - 20, "czas [s]");
 
   canvas.SetPenColor(TColor::clRed);
-  double maximum = -1e30;
-  double minimum = 1e30;
-  for (Int32 i = 1; i <= count; i += 1) {
-    if (!(maximum >= samples[i])) maximum = samples[i];
-    if (minimum > samples[i]) minimum = samples[i];
-  }
-  if (maximum == minimum) maximum = StoreDouble(minimum + 1.0L);  // all samples equal
+  const auto [maximum, minimum] = ExtremesOf(samples, count);
   const double scale = StoreDouble(Divide(height.value() * 0.8L, static_cast<long double>(maximum) - minimum));
 
   // The baseline lies a tenth of the frame's height above its lower edge.

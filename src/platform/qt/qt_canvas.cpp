@@ -33,20 +33,18 @@ QRgb QtCanvas::Rgb(TColor color) {
 
 void QtCanvas::Begin(QImage* picture) {
   End();
-  picture_ = picture != nullptr && !picture->isNull() ? picture : nullptr;
-  if (picture_ != nullptr) {
-    bits_ = picture_->bits();  // detaches here, once: the pass then writes into the picture itself
-    bytesPerLine_ = picture_->bytesPerLine();
-    ratio_ = picture_->devicePixelRatio();
-    width_ = picture_->width();
-    height_ = picture_->height();
+  if (picture != nullptr && !picture->isNull()) {
+    bits_ = picture->bits();  // detaches here, once: the pass then writes into the picture itself
+    bytesPerLine_ = picture->bytesPerLine();
+    ratio_ = picture->devicePixelRatio();
+    width_ = picture->width();
+    height_ = picture->height();
   }
 }
 
 void QtCanvas::End() {
   if (bits_ != nullptr) clear_.SettleAll(bits_, bytesPerLine_);
   clear_.Cancel();
-  picture_ = nullptr;
   bits_ = nullptr;
 }
 

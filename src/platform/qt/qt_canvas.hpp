@@ -57,7 +57,6 @@ class QtCanvas : public Canvas {
   void Plot(int64_t x, int64_t y, int64_t width);
   void ApplyFont();
 
-  QImage* picture_ = nullptr;
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
   qreal ratio_ = 1;

@@ -1,0 +1,17 @@
+#include "platform/sample_array.hpp"
+
+#include "platform/float_checks.hpp"
+
+namespace fourier {
+
+Extremes ExtremesOf(const TSampleArray& samples, Int32 count) {
+  Extremes e{-1e30, 1e30};
+  for (Int32 i = 1; i <= count; i += 1) {
+    if (!(e.maximum >= samples[i])) e.maximum = samples[i];
+    if (e.minimum > samples[i]) e.minimum = samples[i];
+  }
+  if (e.maximum == e.minimum) e.maximum = StoreDouble(e.minimum + 1.0L);
+  return e;
+}
+
+}  // namespace fourier
