@@ -3,6 +3,7 @@
 //   impulses.png  "&Zeruj", then "&Dodaj sin" with the impulses at position 50
 //   square.png    "&Zeruj", then "&Dodaj sin" with the square wave at position 100
 //   edited.png    then harmonics 3 and 5 removed by clicks on the chart's baseline
+// The noise is seeded the same way on every run, so the pictures are too.
 // Run offscreen: QT_QPA_PLATFORM=offscreen screenshot docs
 
 #include <QApplication>
@@ -10,7 +11,8 @@
 #include <QTest>
 
 #include "app/tf_fft.hpp"
-#include "plot/chart_geometry.hpp"
+#include "platform/random.hpp"
+#include "plot/band_layout.hpp"
 
 namespace {
 
@@ -27,8 +29,7 @@ void Click(QWidget* control) {
 
 // A click on the chart's baseline in the column of harmonic h removes it.
 void RemoveHarmonic(fourier::TF_FFT& window, int h) {
-  const fourier::ChartGeometry g =
-      fourier::ComputeChartGeometry(window.Ramka->width() - 20, window.Ramka->height() - 60, 128);
+  const fourier::ChartGeometry g = fourier::LayOutBands(window.Ramka->width(), window.Ramka->height()).Chart(128);
   QTest::mouseClick(window.Ramka, Qt::LeftButton, {},
                     QPoint(fourier::BarLeftOf(g, h + 1).value(), g.ChartBase.value()));
 }
@@ -39,6 +40,12 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   if (!dir.exists() && !QDir().mkpath(dir.path())) qFatal("cannot create %s", qPrintable(dir.path()));
+
+  // A clock that ticks once per pass: the noise, and so every picture, is the same on every run.
+  fourier::SetRandomizeClock([] {
+    static uint64_t tick = 0;
+    return ++tick;
+  });
 
   fourier::TF_FFT window;
   window.show();

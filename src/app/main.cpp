@@ -4,13 +4,9 @@
 
 #include "app/tf_fft.hpp"
 
-// The one window, valid in every handler once the program runs.
-fourier::TF_FFT* F_FFT = nullptr;
-
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  fourier::TF_FFT window;
-  F_FFT = &window;
-  window.show();
+  fourier::TF_FFT F_FFT;  // the one window, for as long as the program runs
+  F_FFT.show();
   return application.exec();
 }

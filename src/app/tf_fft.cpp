@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/error_box.hpp"
+#include "dsp/waveform.hpp"
 #include "pass/paint_cycle.hpp"
 
 namespace fourier {

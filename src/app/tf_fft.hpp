@@ -12,8 +12,8 @@
 #include <QWidget>
 
 #include "app/paint_box.hpp"
-#include "pass/form_state.hpp"
 #include "platform/qt/qt_canvas.hpp"
+#include "state/form_state.hpp"
 
 namespace fourier {
 

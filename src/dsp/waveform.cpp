@@ -10,10 +10,10 @@ namespace {
 
 // The square wave and the impulse train share this counter: it advances one sample at a time
 // and reports the samples at which it passes a half period, keeping the remainder.
-bool PassesHalfPeriod(PaintContext& ctx) {
-  ctx.PhaseCounter = ctx.PhaseCounter + 1;
-  if (ctx.PhaseCounter > ctx.HalfPeriod) {
-    ctx.PhaseCounter = ctx.PhaseCounter - ctx.HalfPeriod;
+bool PassesHalfPeriod(GeneratorValues& v) {
+  v.PhaseCounter = v.PhaseCounter + 1;
+  if (v.PhaseCounter > v.HalfPeriod) {
+    v.PhaseCounter = v.PhaseCounter - v.HalfPeriod;
     return true;
   }
   return false;
@@ -36,36 +36,42 @@ double SinExtended(long double x) {
 
 }  // namespace
 
-void GenerateWaveform(PaintContext& ctx) {
-  constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
-
+double PeriodAt(Int32 position) {
   // In extended precision this gives, at every position, the double nearest to
   // 0.0252 * Position^2 + 4; plain double arithmetic is off by one bit at some positions.
-  const long double root = std::sqrt(252.0L) * 0.01L * ctx.Controls.Position.value();
-  ctx.Period = StoreDouble(root * root + 4);
-  ctx.AngularStep = StoreDouble(kTwoPi / ctx.Period);
+  const long double root = std::sqrt(252.0L) * 0.01L * position.value();
+  return StoreDouble(root * root + 4);
+}
 
-  if (ctx.Controls.Sine) {
-    for (Int32 i = 1; i <= ctx.SampleCount; i += 1) {
-      ctx.Wave[i] = SinExtended(static_cast<long double>(i.value()) * ctx.AngularStep);
+GeneratorValues GenerateWaveform(const GeneratorControls& controls, Int32 count, TSampleArray& wave) {
+  constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
+
+  GeneratorValues v;
+  v.Period = PeriodAt(controls.Position);
+  v.AngularStep = StoreDouble(kTwoPi / v.Period);
+
+  if (controls.Sine) {
+    for (Int32 i = 1; i <= count; i += 1) {
+      wave[i] = SinExtended(static_cast<long double>(i.value()) * v.AngularStep);
     }
   }
-  if (ctx.Controls.Square) {
-    ctx.PhaseCounter = 0;
-    ctx.HalfPeriod = 0.5 * ctx.Period;
+  if (controls.Square) {
+    v.PhaseCounter = 0;
+    v.HalfPeriod = 0.5 * v.Period;
     double level = 1.0;
-    for (Int32 i = 1; i <= ctx.SampleCount; i += 1) {
-      if (PassesHalfPeriod(ctx)) level = -level;
-      ctx.Wave[i] = level;
+    for (Int32 i = 1; i <= count; i += 1) {
+      if (PassesHalfPeriod(v)) level = -level;
+      wave[i] = level;
     }
   }
-  if (ctx.Controls.Impulses) {
-    ctx.PhaseCounter = 0;
-    ctx.HalfPeriod = 0.5 * ctx.Period;
-    for (Int32 i = 1; i <= ctx.SampleCount; i += 1) {
-      ctx.Wave[i] = PassesHalfPeriod(ctx) ? 1.0 : 0.0;
+  if (controls.Impulses) {
+    v.PhaseCounter = 0;
+    v.HalfPeriod = 0.5 * v.Period;
+    for (Int32 i = 1; i <= count; i += 1) {
+      wave[i] = PassesHalfPeriod(v) ? 1.0 : 0.0;
     }
   }
+  return v;
 }
 
 }  // namespace fourier

@@ -1,18 +1,42 @@
 #pragma once
 
-#include "pass/paint_context.hpp"
+// The generator of the test waveform: a sine, a square wave or a train of impulses whose
+// period the scroll bar sets.
+
+#include "platform/checked_int.hpp"
+#include "platform/sample_array.hpp"
 
 namespace fourier {
 
-// Writes SampleCount samples of the waveform selected by the radio buttons into
-// Wave[1..SampleCount], with the period set by the scroll bar: Period = 0.0252 * Position^2 + 4
-// samples (4 at position 0, 67 at 50, 256 at 100).
-//  - sine: Wave[i] = sin(i * 2 pi / Period), starting at i = 1;
-//  - square wave: +1 then -1 in half waves of HalfPeriod = Period / 2 samples, the counter
-//    keeping the fractional remainder (33 and 34 samples for a half period of 33.5);
+// What the generator reads from the controls: SB_T.Position (0..100) and the three radio
+// buttons RBs (sine), RBp (square wave), RBt (impulses).
+struct GeneratorControls {
+  Int32 Position = 50;
+  bool Sine = true;
+  bool Square = false;
+  bool Impulses = false;
+};
+
+// The working values of one run, as it leaves them. HalfPeriod and PhaseCounter stay 0 unless
+// the square wave or the impulses were generated.
+struct GeneratorValues {
+  double Period = 0;        // samples per period
+  double AngularStep = 0;   // radians per sample, 2 pi / Period
+  double HalfPeriod = 0;    // Period / 2
+  double PhaseCounter = 0;  // samples counted since the last half-period boundary
+};
+
+// The period in samples for a scroll bar position: 0.0252 * Position^2 + 4 (4 at position 0,
+// 67 at 50, 256 at 100), the double nearest to it at every position 0..100.
+double PeriodAt(Int32 position);
+
+// Writes count samples of the waveform the controls select into wave[1..count]:
+//  - sine: wave[i] = sin(i * 2 pi / Period), starting at i = 1;
+//  - square wave: +1 then -1 in half waves of HalfPeriod samples, the counter keeping the
+//    fractional remainder (33 and 34 samples for a half period of 33.5);
 //  - impulses: 1.0 at every sample where that square wave changes sign, 0.0 elsewhere.
-// Leaves Wave untouched when no button is checked. Sets Period, AngularStep, HalfPeriod and
-// PhaseCounter of the context; keeps nothing from one call to the next.
-void GenerateWaveform(PaintContext& ctx);
+// Leaves wave untouched when no button is checked, and elements above count always. Keeps
+// nothing from one call to the next. ERangeError for a count above 512.
+GeneratorValues GenerateWaveform(const GeneratorControls& controls, Int32 count, TSampleArray& wave);
 
 }  // namespace fourier

@@ -1,11 +1,13 @@
 #include "pass/paint_cycle.hpp"
 
+#include <initializer_list>
+
 #include "dsp/fft.hpp"
-#include "dsp/spectrum_edit.hpp"
-#include "dsp/waveform.hpp"
+#include "dsp/noise.hpp"
+#include "pass/paint_context.hpp"
+#include "pass/pass_steps.hpp"
+#include "pass/spectrum_edit.hpp"
 #include "platform/random.hpp"
-#include "plot/spectrum_chart.hpp"
-#include "plot/waveform_plot.hpp"
 
 namespace fourier {
 namespace {
@@ -16,8 +18,8 @@ struct IdleOnExit {
   ~IdleOnExit() { form.Mode = ModeIdle; }
 };
 
-bool ModeIs(const FormState& form, std::initializer_list<int32_t> modes) {
-  for (const int32_t mode : modes) {
+bool ModeIs(const FormState& form, std::initializer_list<PaintMode> modes) {
+  for (const PaintMode mode : modes) {
     if (form.Mode == mode) return true;
   }
   return false;
@@ -33,21 +35,19 @@ void SetUpCanvas(Canvas& canvas) {
   canvas.SetFontStyle(TFontStyle::fsRegular);
 }
 
-// Three draws per sample: noise in [0, 3) with mean 1.5.
-double Noise() { return Random() + Random() + Random(); }
+// Clears the whole paint box to white inside a black outline.
+void Clear(PaintContext& ctx) {
+  const PixelRect box = ctx.Layout.Box();
+  ctx.Surface.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
+}
 
 void Refill(PaintContext& ctx) {
   TSampleArray& Signal = ctx.Form.Signal;
-  for (Int32 i = 1; i <= ctx.SampleCount; i += 1) {
-    Signal[i] = ctx.Form.Zeroed ? 1.0 : Noise();
+  if (!ctx.Form.Zeroed) {
+    FillWithNoise(Signal, ctx.SampleCount);
+    return;
   }
-}
-
-void AddNoise(PaintContext& ctx) {
-  TSampleArray& Signal = ctx.Form.Signal;
-  for (Int32 i = 1; i <= ctx.SampleCount; i += 1) {
-    Signal[i] = Signal[i] + Random() + Random() + Random();
-  }
+  for (Int32 i = 1; i <= ctx.SampleCount; i += 1) Signal[i] = 1.0;
 }
 
 void AddWave(PaintContext& ctx) {
@@ -56,16 +56,6 @@ void AddWave(PaintContext& ctx) {
   for (Int32 i = 1; i <= ctx.SampleCount; i += 1) {
     Signal[i] = Signal[i] + ctx.Wave[i];
   }
-}
-
-void PlotTopBand(PaintContext& ctx) {
-  PlotSamples(ctx.Surface, 10, 10, ctx.AreaWidth + 10, Fit32(Round(0.2L * ctx.AreaHeight.value())), ctx.SampleCount,
-              ctx.Wave);
-}
-
-void PlotMiddleBand(PaintContext& ctx) {
-  PlotSamples(ctx.Surface, 10, Round(0.2L * ctx.AreaHeight.value()) + 20, ctx.AreaWidth + 10,
-              Fit32(Round(0.6L * ctx.AreaHeight.value())), ctx.SampleCount, ctx.Form.Signal);
 }
 
 void TransformSignal(PaintContext& ctx) {
@@ -77,37 +67,32 @@ void TransformSignal(PaintContext& ctx) {
 
 void RunPaintPass(FormState& form, Canvas& canvas, Int32 width, Int32 height, const GeneratorControls& controls) {
   IdleOnExit dropRequest{form};
-  PaintContext ctx{form, canvas, controls};
-
-  const Int32 W = width;
-  const Int32 H = height;
+  PaintContext ctx{form, canvas, controls, LayOutBands(width, height)};
   ctx.SampleCount = 256;
-  ctx.AreaWidth = W - 20;
-  ctx.AreaHeight = H - 60;
   ctx.BinCount = ctx.SampleCount / 2;
 
   Randomize();
   SetUpCanvas(canvas);
 
   if (form.Mode == ModeRestart) {
-    canvas.Rectangle(0, 0, W, H);
+    Clear(ctx);
     Refill(ctx);
   }
   if (form.Mode == ModeRelayout) {
-    canvas.Rectangle(0, 0, W, H);
+    Clear(ctx);
     form.Mode = ModeRestart;  // the rest as a restart, keeping Signal
   }
   if (form.Mode == ModeNoise) {
-    AddNoise(ctx);
+    AddNoise(form.Signal, ctx.SampleCount);
     form.Mode = ModeRestart;  // the rest as a restart, without clearing or refilling
   }
-  if (ModeIs(form, {ModeRestart, ModeWaveform, ModeAdd})) GenerateWaveform(ctx);
+  if (ModeIs(form, {ModeRestart, ModeWaveform, ModeAdd})) GenerateWave(ctx);
   if (ModeIs(form, {ModeRestart, ModeWaveform})) PlotTopBand(ctx);
   if (form.Mode == ModeAdd) AddWave(ctx);
   if (ModeIs(form, {ModeRestart, ModeAdd})) {
     PlotMiddleBand(ctx);
     TransformSignal(ctx);
-    DrawSpectrum(ctx);
+    RedrawChart(ctx);
   }
   if (form.Mode == ModeEdit && !form.Zeroed) EditSpectrum(ctx);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pass/form_state.hpp"
-#include "pass/paint_context.hpp"
+#include "dsp/waveform.hpp"
 #include "platform/canvas.hpp"
+#include "state/form_state.hpp"
 
 namespace fourier {
 

@@ -39,12 +39,18 @@ Generator& TheGenerator() {
   return generator;
 }
 
+uint64_t Nanoseconds() {
+  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+uint64_t (*theClock)() = Nanoseconds;
+
 }  // namespace
 
-void Randomize() {
-  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
-  RandSeed(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-}
+void Randomize() { RandSeed(theClock()); }
+
+void SetRandomizeClock(uint64_t (*clock)()) { theClock = clock ? clock : Nanoseconds; }
 
 void RandSeed(uint64_t seed) { TheGenerator().Seed(seed); }
 

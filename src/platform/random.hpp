@@ -9,6 +9,10 @@ namespace fourier {
 // Reseeds the generator from the clock.
 void Randomize();
 
+// Replaces the clock that Randomize reads, so that a tool can repeat a run of the window
+// exactly; nullptr puts the real clock back.
+void SetRandomizeClock(uint64_t (*clock)());
+
 // Reseeds the generator with a fixed seed, so a test can repeat a sequence.
 void RandSeed(uint64_t seed);
 

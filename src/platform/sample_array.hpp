@@ -32,13 +32,4 @@ class TSampleArray {
   std::array<double, kHigh> elements_{};
 };
 
-// The largest and smallest of samples[1..count], scanned in index order from -1e30 and +1e30;
-// when they are equal (all samples alike) the maximum is raised by 1, so the range they span
-// is never zero and can always be divided by.
-struct Extremes {
-  double maximum;
-  double minimum;
-};
-Extremes ExtremesOf(const TSampleArray& samples, Int32 count);
-
 }  // namespace fourier

@@ -14,6 +14,10 @@ ChartGeometry ComputeChartGeometry(Int32 AreaWidth, Int32 AreaHeight, Int32 BinC
   return g;
 }
 
+PixelRect ChartBox(const ChartGeometry& g) {
+  return {g.BarOrigin + g.BarWidth, g.ChartTop, g.ChartRight + g.BarWidth, g.ChartBase};
+}
+
 Int32 BarAt(const ChartGeometry& g, Int32 BinCount, Int32 x, Int32 y) {
   if (!(0 < y && y <= g.ChartBase)) return 0;
   for (Int32 i = 2; i <= BinCount; i += 1) {

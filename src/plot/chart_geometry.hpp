@@ -1,9 +1,11 @@
 #pragma once
 
-// Where the spectrum chart's bars stand. The chart draws from this and the click editing hit-
-// tests against it, so what is drawn and what is hit cannot drift apart.
+// Where the spectrum chart's box and bars stand. The chart draws its bars at BarLeftOf and the
+// click editing hit-tests with BarAt, both from this one geometry, so what is drawn and what is
+// hit cannot drift apart.
 
 #include "platform/checked_int.hpp"
+#include "plot/pixel_rect.hpp"
 
 namespace fourier {
 
@@ -20,6 +22,10 @@ struct ChartGeometry {
 // narrow chart runs past the area's right end. Raises EIntOverflow or ERangeError only for
 // sizes near the limits of 32 bits.
 ChartGeometry ComputeChartGeometry(Int32 AreaWidth, Int32 AreaHeight, Int32 BinCount);
+
+// The chart's box: one bar width wider than the bars on both sides, from ChartTop down to the
+// baseline.
+PixelRect ChartBox(const ChartGeometry& g);
 
 // Left x of bar i.
 inline Int32 BarLeftOf(const ChartGeometry& g, Int32 i) { return g.BarOrigin + g.BarWidth * i; }

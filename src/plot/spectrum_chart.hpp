@@ -1,26 +1,33 @@
 #pragma once
 
-#include "pass/paint_context.hpp"
+// The amplitude spectrum as a bar chart in the bottom band, drawn from values worked out
+// beforehand: the geometry, the scale, the labels and each bar's amplitude.
+
+#include "platform/canvas.hpp"
+#include "platform/sample_array.hpp"
 #include "plot/chart_geometry.hpp"
+#include "plot/chart_labels.hpp"
+#include "plot/chart_scale.hpp"
 
 namespace fourier {
 
-// Computes, from the form's Spectrum, what the chart shows, without drawing: the amplitude
-// sqrt(re^2 + im^2) of harmonic i - 1 into Wave[i] for i = 2..BinCount (Wave[1] is left as it
-// was), PeakAmplitude, AmplitudeScale = AreaHeight * 0.35 / PeakAmplitude pixels per unit (0
-// while Zeroed, and 0 when every amplitude is 0: there is no finite scale, every bar is drawn
-// 0 high) and the geometry (ChartBase, BarWidth, BarOrigin, ChartTop, ChartRight). Elements 1
-// and 2 of Spectrum play no part. Returns the geometry it stored. EOverflow when an amplitude
-// or the scale overflows a double.
-ChartGeometry MeasureChart(PaintContext& ctx);
+struct SpectrumChart {
+  Int32 BinCount;  // bars 2..BinCount show harmonics 1..BinCount - 1
+  ChartGeometry Geometry;
+  ChartScale Scale;
+  ChartLabels Labels;
+};
 
-// Draws the amplitude spectrum as a bar chart in the bottom band: a white box with a black
-// border, one yellow bar with an olive outline per harmonic 1..BinCount-1, the tallest 35 % of
-// AreaHeight high; under the bars, olive ticks and period labels (SampleCount / harmonic, one
-// decimal) wherever a label does not crowd the previous one; "okres [s]" inside the box near
-// its lower right corner. Measures first (MeasureChart) and leaves the amplitudes, scale and
-// geometry in the context. Leaves the brush clear and the pen olive. ERangeError when a bar's
-// height does not fit the 32-bit pixel coordinates.
-void DrawSpectrum(PaintContext& ctx);
+// Half the width of the labels' sample text in the canvas's current font.
+Int32 HalfLabelWidthOn(Canvas& canvas);
+
+// Draws the chart: a white box with a black border, one yellow bar with an olive outline per
+// bar i = 2..BinCount, amplitudes[i] high by the scale, rising from the baseline; under the
+// bars the olive ticks and period labels (one decimal, at least 4 characters, on white); last
+// "okres [s]" inside the box near its lower right corner, over the bars on a transparent
+// ground. The box's white fill erases the previous chart. Relies on the caller for pen width
+// 1 and the font; leaves the brush clear and the pen olive. ERangeError when a bar's top does
+// not fit 32 bits.
+void DrawSpectrum(Canvas& canvas, const SpectrumChart& chart, const TSampleArray& amplitudes);
 
 }  // namespace fourier

@@ -10,7 +10,8 @@
 
 #include "app/window_support.hpp"
 #include "dsp/fft.hpp"
-#include "plot/chart_geometry.hpp"
+#include "plot/band_layout.hpp"
+#include "state/paint_mode_printer.hpp"
 
 namespace fourier {
 namespace {
@@ -30,9 +31,7 @@ class LessonTest : public WindowTest {
     Click(window->Kl_plus);
   }
 
-  ChartGeometry Geometry() const {
-    return ComputeChartGeometry(window->Ramka->width() - 20, window->Ramka->height() - 60, 128);
-  }
+  ChartGeometry Geometry() const { return LayOutBands(window->Ramka->width(), window->Ramka->height()).Chart(128); }
 
   // A click on the baseline in the column of harmonic h (bar h + 1): removes it.
   void RemoveHarmonic(int h) {

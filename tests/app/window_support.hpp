@@ -10,6 +10,7 @@
 
 #include "app/error_box.hpp"
 #include "app/tf_fft.hpp"
+#include "state/paint_mode_printer.hpp"
 
 namespace fourier::testing_support {
 

@@ -7,8 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/recording_canvas.hpp"
-
 namespace fourier {
 namespace {
 
@@ -26,36 +24,33 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 class Generator {
  public:
   explicit Generator(int position, bool sine, bool square, bool impulses)
-      : ctx_(form_, canvas_, GeneratorControls{position, sine, square, impulses}) {
-    GenerateWaveform(ctx_);
-  }
-  const PaintContext& Context() const { return ctx_; }
-  double operator[](int i) const { return ctx_.Wave[i]; }
+      : values_(GenerateWaveform(GeneratorControls{position, sine, square, impulses}, 256, wave_)) {}
+  const GeneratorValues& Values() const { return values_; }
+  double operator[](int i) const { return wave_[i]; }
 
   // The samples that hold 1.0; every other one must hold 0.0.
   std::vector<int> Impulses() const {
     std::vector<int> found;
     for (int i = 1; i <= 256; ++i) {
-      EXPECT_TRUE(ctx_.Wave[i] == 0.0 || ctx_.Wave[i] == 1.0) << "sample " << i;
-      if (ctx_.Wave[i] == 1.0) found.push_back(i);
+      EXPECT_TRUE(wave_[i] == 0.0 || wave_[i] == 1.0) << "sample " << i;
+      if (wave_[i] == 1.0) found.push_back(i);
     }
     return found;
   }
   // The samples at which the level differs from the one before; sample 1 must be +1.
   std::vector<int> SignChanges() const {
-    EXPECT_EQ(ctx_.Wave[1], 1.0);
+    EXPECT_EQ(wave_[1], 1.0);
     std::vector<int> found;
     for (int i = 2; i <= 256; ++i) {
-      EXPECT_EQ(std::abs(ctx_.Wave[i]), 1.0) << "sample " << i;
-      if (ctx_.Wave[i] != ctx_.Wave[i - 1]) found.push_back(i);
+      EXPECT_EQ(std::abs(wave_[i]), 1.0) << "sample " << i;
+      if (wave_[i] != wave_[i - 1]) found.push_back(i);
     }
     return found;
   }
 
  private:
-  FormState form_;
-  RecordingCanvas canvas_;
-  PaintContext ctx_;
+  TSampleArray wave_;
+  GeneratorValues values_;
 };
 
 struct PeriodCase {
@@ -73,13 +68,13 @@ class WaveformTest : public testing::TestWithParam<PeriodCase> {};
 TEST_P(WaveformTest, PeriodAndWorkingValues) {
   const PeriodCase& c = GetParam();
   const Generator g(c.position, true, false, false);
-  EXPECT_EQ(g.Context().Period, c.period);
-  EXPECT_NEAR(g.Context().AngularStep, c.angularStep, 1e-16);
+  EXPECT_EQ(g.Values().Period, c.period);
+  EXPECT_NEAR(g.Values().AngularStep, c.angularStep, 1e-16);
 }
 
 TEST_P(WaveformTest, SquareWaveChangesSignWhereTheCounterPassesTheHalfPeriod) {
   const Generator g(GetParam().position, false, true, false);
-  EXPECT_EQ(g.Context().HalfPeriod, GetParam().halfPeriod);
+  EXPECT_EQ(g.Values().HalfPeriod, GetParam().halfPeriod);
   EXPECT_EQ(g.SignChanges(), GetParam().boundaries);
 }
 
@@ -105,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WaveformPeriod, IsTheDoubleNearestToTheExactValueAtEveryPosition) {
   for (int position = 0; position <= 100; ++position) {
     const double exact = (252.0 * position * position + 40000.0) / 10000.0;  // one rounded division
-    EXPECT_EQ(Generator(position, true, false, false).Context().Period, exact) << "position " << position;
+    EXPECT_EQ(Generator(position, true, false, false).Values().Period, exact) << "position " << position;
+    EXPECT_EQ(PeriodAt(position), exact) << "position " << position;
   }
 }
 
@@ -126,28 +122,25 @@ TEST(WaveformSine, StartsOneStepInAtSampleOne) {
   EXPECT_NEAR(whole[256], 0.0, 1e-15);
 }
 
-TEST(WaveformSelection, WritesOnly256SamplesAndNothingWithoutASelection) {
-  FormState form;
-  RecordingCanvas canvas;
-  PaintContext ctx(form, canvas, GeneratorControls{50, false, false, false});
-  ctx.Wave[1] = 7;
-  ctx.Wave[257] = 7;
-  GenerateWaveform(ctx);
-  EXPECT_EQ(ctx.Wave[1], 7);  // no button checked: nothing written
-  ctx.Controls.Sine = true;
-  GenerateWaveform(ctx);
-  EXPECT_NE(ctx.Wave[1], 7);
-  EXPECT_EQ(ctx.Wave[257], 7);
+TEST(WaveformSelection, WritesOnlyCountSamplesAndNothingWithoutASelection) {
+  TSampleArray wave;
+  wave[1] = 7;
+  wave[257] = 7;
+  GenerateWaveform(GeneratorControls{50, false, false, false}, 256, wave);
+  EXPECT_EQ(wave[1], 7);  // no button checked: nothing written
+  GenerateWaveform(GeneratorControls{50, true, false, false}, 256, wave);
+  EXPECT_NE(wave[1], 7);
+  EXPECT_EQ(wave[257], 7);
 }
 
 TEST(WaveformSelection, RegeneratesFromScratchWithNoPhaseCarriedOver) {
-  FormState form;
-  RecordingCanvas canvas;
-  PaintContext ctx(form, canvas, GeneratorControls{25, false, true, false});
-  GenerateWaveform(ctx);
-  const TSampleArray first = ctx.Wave;
-  GenerateWaveform(ctx);
-  EXPECT_EQ(ctx.Wave, first);
+  const GeneratorControls square{25, false, true, false};
+  TSampleArray wave;
+  const GeneratorValues first = GenerateWaveform(square, 256, wave);
+  const TSampleArray firstWave = wave;
+  const GeneratorValues second = GenerateWaveform(square, 256, wave);
+  EXPECT_EQ(wave, firstWave);
+  EXPECT_EQ(second.PhaseCounter, first.PhaseCounter);
 }
 
 }  // namespace

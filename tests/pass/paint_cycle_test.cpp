@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "dsp/fft.hpp"
+#include "state/paint_mode_printer.hpp"
 #include "support/canvas_log.hpp"
 
 namespace fourier {
@@ -22,7 +23,7 @@ enum class SpectrumAfter { Kept, TransformOfSignal, CopyOfSignal, Edited };
 
 struct ModeCase {
   const char* name;
-  int32_t mode;
+  PaintMode mode;
   bool zeroed;
   bool clear, top, middle, chart;  // what is drawn
   SignalAfter signal;

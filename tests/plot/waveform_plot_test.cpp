@@ -19,6 +19,58 @@ TSampleArray Ramp(int count) {
   return samples;
 }
 
+TEST(TimeAxis, TickKStandsAtSample10KPlusOneAndEveryFifthIsLongAndNumbered) {
+  const TimeAxis axis = TimeAxisOf(10, 10, 503, 84, 256);
+  EXPECT_EQ(axis.Bottom, 84);
+  EXPECT_EQ(axis.LastTick, 25);
+  EXPECT_DOUBLE_EQ(axis.Step, 493.0 / 257);
+  const TimeAxis::Tick first = axis.TickAt(0);  // 10 + Round(1.92)
+  EXPECT_EQ(first.X, 12);
+  EXPECT_EQ(first.Top, 78);
+  EXPECT_TRUE(first.Labelled);
+  EXPECT_EQ(first.Label, 0);
+  const TimeAxis::Tick short1 = axis.TickAt(1);  // 10 + Round(21.1)
+  EXPECT_EQ(short1.X, 31);
+  EXPECT_EQ(short1.Top, 81);
+  EXPECT_FALSE(short1.Labelled);
+  const TimeAxis::Tick last = axis.TickAt(25);
+  EXPECT_EQ(last.X, 491);
+  EXPECT_EQ(last.Label, 250);
+  EXPECT_EQ(TimeAxisOf(10, 84, 503, 10, 256).Bottom, 84);  // the lower edge, whichever corner
+  EXPECT_THROW(TimeAxisOf(10, 10, 503, 84, -1), EZeroDivide);
+}
+
+TEST(CurveScale, SamplesSpanTenToNinetyPercentOfTheFrame) {
+  const CurveScale curve = CurveScaleOf(10, 10, 503, 84, 256, Ramp(256));
+  // Baseline 84 - Round(7.4); the ramp 1..256 spans 59.2 px.
+  EXPECT_EQ(curve.Baseline, 77);
+  EXPECT_EQ(curve.PixelX(1), 12);
+  EXPECT_EQ(curve.PixelX(256), 501);
+  EXPECT_EQ(curve.PixelY(1), 77);
+  EXPECT_EQ(curve.PixelY(256), 18);
+  EXPECT_EQ(CurveScaleOf(503, 84, 10, 10, 256, Ramp(256)).PixelX(1), 12);  // from the left edge
+}
+
+TEST(CurveScale, TheInverseFindsTheSampleAndValueUnderAPixel) {
+  const CurveScale curve = CurveScaleOf(10, 104, 503, 252, 256, Ramp(256));
+  for (int i = 1; i <= 256; ++i) ASSERT_EQ(curve.SampleAt(curve.PixelX(i), 256), i) << i;
+  EXPECT_EQ(curve.SampleAt(10, 256), 0);   // the frame's edge, left of sample 1
+  EXPECT_EQ(curve.SampleAt(503, 256), 0);  // right of sample 256
+  // A row's value lies within half a pixel's worth of the value drawn there.
+  const double perPixel = 255.0 / (148 * 0.8);
+  for (const double value : {1.0, 17.5, 128.0, 256.0}) {
+    EXPECT_NEAR(curve.ValueAt(curve.PixelY(value)), value, perPixel / 2 + 1e-9) << value;
+  }
+  EXPECT_EQ(curve.ValueAt(curve.Baseline), 1.0);
+}
+
+TEST(CurveScale, AFrameWithoutHeightShowsEveryValueOnTheBaseline) {
+  const CurveScale flat = CurveScaleOf(10, 50, 503, 50, 256, Ramp(256));
+  EXPECT_EQ(flat.PixelY(200), 50);
+  EXPECT_EQ(flat.ValueAt(40), 1.0);
+  EXPECT_THROW(CurveScaleOf(10, 10, 503, 84, 513, Ramp(10)), ERangeError);
+}
+
 class WaveformPlotTest : public testing::Test {
  protected:
   RecordingCanvas canvas;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/recording_canvas.hpp"
+#include "support/recording_canvas.hpp"
 
 namespace fourier::testing_support {
 

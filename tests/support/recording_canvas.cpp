@@ -1,4 +1,4 @@
-#include "platform/recording_canvas.hpp"
+#include "support/recording_canvas.hpp"
 
 #include <algorithm>
 

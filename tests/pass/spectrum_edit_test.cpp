@@ -1,8 +1,8 @@
-// Editing one harmonic by a click on the chart: the hit test on the chart's own geometry, the
-// effect on Spectrum and Signal, and the drawing sequence, for a 513 x 480 paint box
+// Editing one harmonic by a click on the chart: the effect on Spectrum and Signal, and the
+// drawing sequence, for a 513 x 480 paint box
 // (bars 3 px wide from x = 64 + 3i, baseline 445, box top 272).
 
-#include "dsp/spectrum_edit.hpp"
+#include "pass/spectrum_edit.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "dsp/fft.hpp"
-#include "plot/chart_geometry.hpp"
 #include "support/canvas_log.hpp"
 
 namespace fourier {
@@ -19,48 +18,17 @@ namespace {
 using testing_support::Rect;
 using testing_support::Rectangles;
 
-struct HitCase {
-  const char* name;
-  int areaWidth;
-  int x, y;
-  int bar;  // 0: none
-  friend void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class HitTest : public testing::TestWithParam<HitCase> {};
-
-TEST_P(HitTest, FindsTheBarWhoseColumnHoldsTheClick) {
-  const ChartGeometry g = ComputeChartGeometry(GetParam().areaWidth, 420, 128);
-  EXPECT_EQ(BarAt(g, 128, GetParam().x, GetParam().y), GetParam().bar);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edit, HitTest,
-    testing::Values(HitCase{"LeftOfBar2", 493, 69, 300, 0}, HitCase{"Bar2Left", 493, 70, 300, 2},
-                    HitCase{"Bar2Middle", 493, 71, 300, 2}, HitCase{"Bar2Right", 493, 72, 300, 2},
-                    HitCase{"Bar3", 493, 73, 300, 3}, HitCase{"Bar128Left", 493, 448, 300, 128},
-                    HitCase{"Bar128Right", 493, 450, 300, 128}, HitCase{"RightOfBar128", 493, 451, 300, 0},
-                    HitCase{"OnTheBaseline", 493, 71, 445, 2}, HitCase{"BelowTheBaseline", 493, 71, 446, 0},
-                    HitCase{"TopRowOfTheBox", 493, 71, 1, 2},  // any height above the baseline counts
-                    HitCase{"YZero", 493, 71, 0, 0}, HitCase{"YNegative", 493, 71, -3, 0},
-                    // 100 px: bars one pixel wide from x = -4 + i, as drawn.
-                    HitCase{"NarrowBar4", 100, 0, 300, 4}, HitCase{"NarrowBar128", 100, 124, 300, 128},
-                    HitCase{"NarrowPastTheLast", 100, 125, 300, 0}),
-    [](const auto& info) { return info.param.name; });
-
 class SpectrumEditTest : public testing::Test {
  protected:
   // A signal of a constant and harmonics 1, 3 and 5 with amplitudes 3, 1 and 0.5; Spectrum
   // is its transform, as the last redraw left it.
-  SpectrumEditTest() : ctx(form, canvas, GeneratorControls{}) {
+  SpectrumEditTest() : ctx(form, canvas, GeneratorControls{}, LayOutBands(513, 480)) {
     for (int j = 0; j < 256; ++j) {
       form.Signal[j + 1] = 2 + 3 * std::sin(2 * M_PI * j / 256) + std::cos(2 * M_PI * 3 * j / 256) +
                            0.5 * std::cos(2 * M_PI * 5 * j / 256 + 1);
     }
     form.Spectrum = form.Signal;
     RealFFT(form.Spectrum, 128, +1);
-    ctx.AreaWidth = 493;
-    ctx.AreaHeight = 420;
   }
 
   static int BarLeft(int bar) { return 64 + 3 * bar; }

@@ -1,4 +1,4 @@
-#include "platform/sample_array.hpp"
+#include "dsp/signal_range.hpp"
 
 #include "platform/float_checks.hpp"
 
@@ -12,6 +12,14 @@ Extremes ExtremesOf(const TSampleArray& samples, Int32 count) {
   }
   if (e.maximum == e.minimum) e.maximum = StoreDouble(e.minimum + 1.0L);
   return e;
+}
+
+void RescaleToPeakToPeak(TSampleArray& samples, Int32 count, long double range) {
+  const auto [maximum, minimum] = ExtremesOf(samples, count);
+  const double factor = StoreDouble(Divide(range, static_cast<long double>(maximum) - minimum));
+  for (Int32 j = 1; j <= count; j += 1) {
+    samples[j] = StoreDouble(static_cast<long double>(factor) * samples[j]);
+  }
 }
 
 }  // namespace fourier

@@ -1,0 +1,47 @@
+#include "dsp/harmonics.hpp"
+
+#include <cmath>
+
+#include "platform/float_checks.hpp"
+
+namespace fourier {
+namespace {
+
+Int32 RealIndex(Int32 h) { return Int32(2) * h + Int32(1); }
+Int32 ImaginaryIndex(Int32 h) { return Int32(2) * h + Int32(2); }
+
+}  // namespace
+
+double HarmonicAmplitude(const TSampleArray& spectrum, Int32 h) {
+  const long double re = spectrum[RealIndex(h)];
+  const long double im = spectrum[ImaginaryIndex(h)];
+  return StoreDouble(std::sqrt(re * re + im * im));
+}
+
+double HarmonicPhase(const TSampleArray& spectrum, Int32 h) {
+  // The component gives n A cos(phi) in the real part and -n A sin(phi) in the imaginary one.
+  return std::atan2(-spectrum[ImaginaryIndex(h)], spectrum[RealIndex(h)]);
+}
+
+void ScaleHarmonic(TSampleArray& spectrum, Int32 h, long double ratio) {
+  const Int32 re = RealIndex(h);
+  const Int32 im = ImaginaryIndex(h);
+  spectrum[re] = StoreDouble(ratio * spectrum[re]);
+  spectrum[im] = StoreDouble(ratio * spectrum[im]);
+}
+
+void BarAmplitudes(const TSampleArray& spectrum, Int32 binCount, TSampleArray& amplitudes) {
+  for (Int32 i = 2; i <= binCount; i += 1) amplitudes[i] = HarmonicAmplitude(spectrum, i - 1);
+}
+
+double PeakAmplitudeOf(const TSampleArray& amplitudes, Int32 binCount) {
+  double peak = -1e30;
+  for (Int32 i = 2; i <= binCount; i += 1) {
+    if (!(peak >= amplitudes[i])) peak = amplitudes[i];
+  }
+  return peak;
+}
+
+double HarmonicPeriod(Int32 sampleCount, Int32 h) { return StoreDouble(Divide(sampleCount.value(), h.value())); }
+
+}  // namespace fourier

@@ -1,0 +1,23 @@
+#pragma once
+
+// The range a signal spans, and scaling a signal to a given range.
+
+#include "platform/checked_int.hpp"
+#include "platform/sample_array.hpp"
+
+namespace fourier {
+
+// The largest and smallest of samples[1..count], scanned in index order from -1e30 and +1e30;
+// when they are equal (all samples alike) the maximum is raised by 1, so the range they span
+// is never zero and can always be divided by.
+struct Extremes {
+  double maximum;
+  double minimum;
+};
+Extremes ExtremesOf(const TSampleArray& samples, Int32 count);
+
+// Multiplies samples[1..count] by range / (maximum - minimum), so their peak-to-peak range
+// becomes `range`: a pure scaling, zero stays zero. EOverflow when a product does not fit.
+void RescaleToPeakToPeak(TSampleArray& samples, Int32 count, long double range);
+
+}  // namespace fourier

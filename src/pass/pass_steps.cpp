@@ -1,0 +1,55 @@
+#include "pass/pass_steps.hpp"
+
+#include "dsp/harmonics.hpp"
+#include "platform/text.hpp"
+#include "plot/waveform_plot.hpp"
+
+namespace fourier {
+namespace {
+
+void Plot(PaintContext& ctx, const PixelRect& band, const TSampleArray& samples) {
+  PlotSamples(ctx.Surface, band.Left, band.Top, band.Right, band.Bottom, ctx.SampleCount, samples);
+}
+
+}  // namespace
+
+void GenerateWave(PaintContext& ctx) {
+  const GeneratorValues v = GenerateWaveform(ctx.Controls, ctx.SampleCount, ctx.Wave);
+  ctx.Period = v.Period;
+  ctx.AngularStep = v.AngularStep;
+  ctx.HalfPeriod = v.HalfPeriod;
+  ctx.PhaseCounter = v.PhaseCounter;
+}
+
+void PlotTopBand(PaintContext& ctx) { Plot(ctx, ctx.Layout.TopBand(), ctx.Wave); }
+
+void PlotMiddleBand(PaintContext& ctx) { Plot(ctx, ctx.Layout.MiddleBand(), ctx.Form.Signal); }
+
+SpectrumChart MeasureChart(PaintContext& ctx) {
+  SpectrumChart chart;
+  chart.BinCount = ctx.BinCount;
+  BarAmplitudes(ctx.Form.Spectrum, ctx.BinCount, ctx.Wave);
+  chart.Scale = ScaleChart(PeakAmplitudeOf(ctx.Wave, ctx.BinCount), ctx.Layout.AreaHeight, ctx.Form.Zeroed);
+  ctx.PeakAmplitude = chart.Scale.PeakAmplitude;
+  ctx.AmplitudeScale = chart.Scale.AmplitudeScale;
+
+  const ChartGeometry& g = chart.Geometry = ctx.Layout.Chart(ctx.BinCount);
+  ctx.ChartBase = g.ChartBase;
+  ctx.BarWidth = g.BarWidth;
+  ctx.BarOrigin = g.BarOrigin;
+  ctx.ChartTop = g.ChartTop;
+  ctx.ChartRight = g.ChartRight;
+  return chart;
+}
+
+void RedrawChart(PaintContext& ctx) {
+  SpectrumChart chart = MeasureChart(ctx);
+  ctx.HalfLabelWidth = HalfLabelWidthOn(ctx.Surface);
+  chart.Labels = PlaceChartLabels(chart.Geometry, ctx.BinCount, ctx.SampleCount, ctx.HalfLabelWidth);
+  ctx.LastLabelRight = chart.Labels.LastLabelRight;
+  if (chart.Labels.Count > 0) ctx.LabelText = RealToText(chart.Labels.end()[-1].Period, 4);
+
+  DrawSpectrum(ctx.Surface, chart, ctx.Wave);
+}
+
+}  // namespace fourier

@@ -1,0 +1,29 @@
+#pragma once
+
+// The steps of a pass that both the paint cycle and the click editing run: each draws one
+// band or the chart from the pass's figures and records what it worked out in the context.
+
+#include "pass/paint_context.hpp"
+#include "plot/spectrum_chart.hpp"
+
+namespace fourier {
+
+// Fills Wave[1..SampleCount] from the generator controls and records its working values.
+void GenerateWave(PaintContext& ctx);
+
+// Plots Wave in the top band.
+void PlotTopBand(PaintContext& ctx);
+
+// Plots Signal in the middle band.
+void PlotMiddleBand(PaintContext& ctx);
+
+// Works out, from Spectrum and without drawing, what the chart shows: the bar amplitudes into
+// Wave[2..BinCount], PeakAmplitude, AmplitudeScale (0 while Zeroed or when every amplitude is
+// 0) and the geometry, and returns them (without labels). EOverflow when an amplitude or the scale
+// overflows a double.
+SpectrumChart MeasureChart(PaintContext& ctx);
+
+// Measures the chart and draws it in the bottom band, with its labels.
+void RedrawChart(PaintContext& ctx);
+
+}  // namespace fourier

@@ -1,0 +1,41 @@
+#pragma once
+
+// Where the spectrum chart's period labels go: under a bar whenever its label does not crowd
+// the previous one, each with a tick at the bar's centre.
+
+#include <array>
+
+#include "platform/checked_int.hpp"
+#include "platform/sample_array.hpp"
+#include "plot/chart_geometry.hpp"
+
+namespace fourier {
+
+struct ChartLabel {
+  Int32 Bar;      // the bar it stands under, 2..BinCount
+  Int32 TickX;    // x of the tick: the bar's centre
+  Int32 TextX;    // left x of the text, TickX - HalfLabelWidth
+  double Period;  // the value it shows: the period of harmonic Bar - 1 in samples
+};
+
+struct ChartLabels {
+  Int32 HalfLabelWidth;  // half the width of "00.0": every label is centred with it
+  Int32 TickBottom;      // ticks run from the baseline down to here, exclusive: ChartBase + 5
+  Int32 TextTop;         // top of the texts: ChartBase + 10
+  Int32 LastLabelRight;  // right end of the last label; 0 when there is none
+  int32_t Count = 0;
+  std::array<ChartLabel, TSampleArray::kHigh / 2> Items;  // bars in increasing order
+
+  const ChartLabel* begin() const { return Items.data(); }
+  const ChartLabel* end() const { return Items.data() + Count; }
+};
+
+// The text whose width, halved, centres every label.
+inline constexpr const char* kLabelWidthSample = "00.0";
+
+// Labels for bars 2..BinCount of a chart of SampleCount samples: bar i gets one when its left
+// edge less HalfLabelWidth lies more than 10 pixels right of the previous label's right end.
+// ERangeError for a BinCount above 256; EIntOverflow only for geometry near 32 bits.
+ChartLabels PlaceChartLabels(const ChartGeometry& g, Int32 BinCount, Int32 SampleCount, Int32 HalfLabelWidth);
+
+}  // namespace fourier

@@ -1,0 +1,30 @@
+#pragma once
+
+// The spectrum chart's vertical scale: the tallest bar is 35 % of the drawing area's height.
+// The chart maps amplitudes to bar heights with it, and a click maps a height back to the
+// factor that gives a bar that height, so the two use the same pixels per unit.
+
+#include "platform/checked_int.hpp"
+
+namespace fourier {
+
+struct ChartScale {
+  double PeakAmplitude;   // the largest amplitude shown
+  double AmplitudeScale;  // pixels per amplitude unit; 0 draws every bar 0 high
+
+  // Height in pixels of the bar of an amplitude: Round(AmplitudeScale * amplitude).
+  Rounded BarHeight(double amplitude) const;
+
+  // The factor that makes the bar of `amplitude` `pixels` high:
+  // pixels / (AmplitudeScale * amplitude + 1e-30). The 1e-30 keeps the divisor positive, so
+  // a zero amplitude times the factor stays zero.
+  long double RatioToHeight(Int32 pixels, double amplitude) const;
+};
+
+// The scale for a chart of peak amplitude `peak` in a drawing area AreaHeight pixels high:
+// AreaHeight * 0.35 / peak pixels per unit. 0 while the signal is Zeroed, and 0 when the peak
+// is 0 (every amplitude zero: there is no finite scale and every bar is drawn 0 high).
+// EOverflow when the scale does not fit a double.
+ChartScale ScaleChart(double peak, Int32 AreaHeight, bool zeroed);
+
+}  // namespace fourier

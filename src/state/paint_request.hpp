@@ -1,0 +1,30 @@
+#pragma once
+
+// The pending paint request: what the window's handlers ask the next pass of the paint cycle
+// to do, and where the last press in the paint box was.
+
+#include <cstdint>
+
+#include "platform/checked_int.hpp"
+
+namespace fourier {
+
+// The request codes; their values are fixed.
+enum class PaintMode : int32_t {
+  ModeRestart = 0,   // clear, refill Signal, draw everything
+  ModeWaveform = 1,  // regenerate the waveform, replot the top band
+  ModeIdle = 2,      // nothing pending
+  ModeAdd = 3,       // add the waveform to Signal, replot signal and spectrum
+  ModeNoise = 4,     // add noise to Signal, then draw as a restart without refill
+  ModeEdit = 5,      // edit the harmonic under (ClickX, ClickY)
+  ModeRelayout = 6,  // new size: clear and redraw everything from Signal as it is
+};
+using enum PaintMode;
+
+struct PaintRequest {
+  PaintMode Mode = ModeRestart;
+  Int32 ClickX = 0;  // last mouse press in Ramka, pixels from its left edge
+  Int32 ClickY = 0;  // ... from its top edge, growing downwards
+};
+
+}  // namespace fourier

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The layer check must fail on every kind of include that runs against the arrow, name each
+# one, and pass a tree whose includes all run one way.
+set -euo pipefail
+checker="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layers"
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+
+put() {
+  mkdir -p "$(dirname "$tree/$1")"
+  printf '%s\n' "${@:2}" >"$tree/$1"
+}
+
+# A clean tree: each layer uses the ones to its right, the app uses Qt and the Qt canvas.
+put src/platform/canvas.hpp '#include <string_view>'
+put src/platform/qt/qt_canvas.hpp '#include <QImage>' '#include "platform/canvas.hpp"'
+put src/state/document.hpp '#include "platform/canvas.hpp"'
+put src/dsp/fft.hpp '#include "state/document.hpp"'
+put src/plot/chart.hpp '#include "dsp/fft.hpp"'
+put src/pass/cycle.hpp '#include "plot/chart.hpp"'
+put src/app/window.cpp '#include <QWidget>' '#include "pass/cycle.hpp"' '#include "platform/qt/qt_canvas.hpp"'
+put tests/support/log.hpp '#include "platform/canvas.hpp"'
+put tests/plot/chart_test.cpp '#include "plot/chart.hpp"' '#include "support/log.hpp"'
+if ! out=$("$checker" "$tree" 2>&1); then
+  echo "a clean tree was refused:"
+  echo "$out"
+  exit 1
+fi
+
+# Each of these runs against the arrow.
+put src/dsp/draws.cpp '#include "dsp/fft.hpp"' '#include "pass/cycle.hpp"'
+put src/plot/sees_qt.cpp '#include <QPainter>'
+put src/pass/qt_canvas.cpp '#include "platform/qt/qt_canvas.hpp"'
+put src/state/upward.hpp '#include "plot/chart.hpp"'
+put src/misc/stray.hpp '#include "platform/canvas.hpp"'
+put tests/dsp/fft_test.cpp '#include "plot/chart.hpp"'
+put tests/support/too_high.hpp '#include "dsp/fft.hpp"'
+if out=$("$checker" "$tree" 2>&1); then
+  echo "the check passed a tree with includes against the layers:"
+  echo "$out"
+  exit 1
+fi
+status=0
+for expected in 'src/dsp/draws.cpp:2' 'src/plot/sees_qt.cpp:1' 'src/pass/qt_canvas.cpp:1' 'src/state/upward.hpp:1' \
+  'src/misc/stray.hpp' 'tests/dsp/fft_test.cpp:1' 'tests/support/too_high.hpp:1' '7 include'; do
+  if [[ $out != *"$expected"* ]]; then
+    echo "not reported: $expected"
+    status=1
+  fi
+done
+if [[ $out == *'draws.cpp:1'* ]]; then
+  echo "an include within the layer was reported"
+  status=1
+fi
+[[ $status -eq 0 ]] || echo "$out"
+exit $status
