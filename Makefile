@@ -13,7 +13,17 @@ build: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j$$(nproc)
 
-run: build
+# The window needs a display: say so at once, before anything is installed or built.
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+ifeq ($(DISPLAY)$(WAYLAND_DISPLAY)$(QT_QPA_PLATFORM),)
+$(error no display for the window: run "make run" in a desktop session; without one, "make screenshot" saves pictures of it in docs/)
+endif
+endif
+
+# Builds only the program; the tests and tools are built by the targets that use them.
+run: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j$$(nproc) --target fourier
 	$(BUILD)/fourier
 
 test: build

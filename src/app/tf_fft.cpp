@@ -53,16 +53,16 @@ void TF_FFT::CreateControls() {
   L_sinus->setGeometry(30, 13, 23, 16);
   L_sinus->setFont(FontOfHeight("Arial", 13));
 
-  RBs = new QRadioButton(QStringLiteral("Sinus"), Panel1);
+  RBs = new RadioButton(QStringLiteral("Sinus"), Panel1);
   RBs->setGeometry(32, 40, 65, 17);
-  RBs->setChecked(true);
   RBs->setToolTip(QStringLiteral("Sinusoida"));
-  RBp = new QRadioButton(QStringLiteral("Prostok"), Panel1);
+  RBp = new RadioButton(QStringLiteral("Prostok"), Panel1);
   RBp->setGeometry(32, 56, 65, 17);
   RBp->setToolTip(QStringLiteral("Fala prostokątna"));
-  RBt = new QRadioButton(QStringLiteral("Impulsy"), Panel1);
+  RBt = new RadioButton(QStringLiteral("Impulsy"), Panel1);
   RBt->setGeometry(32, 72, 65, 17);
   RBt->setToolTip(QStringLiteral("Impulsy"));
+  RBs->setChecked(true);  // once the group is complete, so that it becomes the group's only tab stop
 
   Kl_zero = new QPushButton(QStringLiteral("&Zeruj"), Panel1);
   Kl_zero->setGeometry(40, 142, 57, 27);
@@ -179,10 +179,13 @@ void TF_FFT::resizeEvent(QResizeEvent*) {
 
 void TF_FFT::changeEvent(QEvent* event) {
   // Qt reports an activation at every focus change; only the first one starts the lesson, so
-  // switching to another application and back keeps the signal.
+  // switching to another application and back keeps the signal. Even the first one comes too
+  // late where the desktop does not focus a new window: the user's first click activates it,
+  // and the activation arrives after that click was carried out. The lesson has begun by then,
+  // and a Start would wipe what the click did.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
     activated_ = true;
-    RunGuarded([this] { Start(); });
+    if (requestsCarriedOut_ == 0) RunGuarded([this] { Start(); });
   }
   QWidget::changeEvent(event);
 }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "app/paint_box.hpp"
+#include "app/radio_button.hpp"
 #include "platform/qt/qt_canvas.hpp"
 #include "state/form_state.hpp"
 
@@ -28,9 +29,9 @@ class TF_FFT : public QWidget {
   QFrame* Panel1 = nullptr;
   QScrollBar* SB_T = nullptr;
   QLabel* L_sinus = nullptr;
-  QRadioButton* RBs = nullptr;
-  QRadioButton* RBp = nullptr;
-  QRadioButton* RBt = nullptr;
+  RadioButton* RBs = nullptr;
+  RadioButton* RBp = nullptr;
+  RadioButton* RBt = nullptr;
   QPushButton* Kl_plus = nullptr;
   QPushButton* Kl_zero = nullptr;
   QPushButton* Kl_szum = nullptr;

@@ -23,11 +23,11 @@ double HarmonicPhase(const TSampleArray& spectrum, Int32 h) {
   return std::atan2(-spectrum[ImaginaryIndex(h)], spectrum[RealIndex(h)]);
 }
 
-void ScaleHarmonic(TSampleArray& spectrum, Int32 h, long double ratio) {
+void ScaleHarmonic(TSampleArray& spectrum, Int32 h, double ratio) {
   const Int32 re = RealIndex(h);
   const Int32 im = ImaginaryIndex(h);
-  spectrum[re] = StoreDouble(ratio * spectrum[re]);
-  spectrum[im] = StoreDouble(ratio * spectrum[im]);
+  spectrum[re] = StoreDouble(static_cast<long double>(ratio) * spectrum[re]);
+  spectrum[im] = StoreDouble(static_cast<long double>(ratio) * spectrum[im]);
 }
 
 void BarAmplitudes(const TSampleArray& spectrum, Int32 binCount, TSampleArray& amplitudes) {

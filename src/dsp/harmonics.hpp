@@ -19,7 +19,7 @@ double HarmonicPhase(const TSampleArray& spectrum, Int32 h);
 
 // Multiplies both parts of harmonic h by ratio, so its amplitude scales and its phase stays.
 // EOverflow when a product does not fit a double; the real part is then already stored.
-void ScaleHarmonic(TSampleArray& spectrum, Int32 h, long double ratio);
+void ScaleHarmonic(TSampleArray& spectrum, Int32 h, double ratio);
 
 // The amplitude of each bar of the chart: amplitudes[i] = HarmonicAmplitude(spectrum, i - 1)
 // for i = 2..binCount; amplitudes[1] and elements above binCount are left as they were.

@@ -13,8 +13,8 @@ Rounded ChartScale::BarHeight(double amplitude) const {
   return Round(static_cast<long double>(AmplitudeScale) * amplitude);
 }
 
-long double ChartScale::RatioToHeight(Int32 pixels, double amplitude) const {
-  return Divide(pixels.value(), static_cast<long double>(AmplitudeScale) * amplitude + 1e-30L);
+double ChartScale::RatioToHeight(Int32 pixels, double amplitude) const {
+  return StoreDouble(Divide(pixels.value(), static_cast<long double>(AmplitudeScale) * amplitude + 1e-30L));
 }
 
 }  // namespace fourier

@@ -15,10 +15,10 @@ struct ChartScale {
   // Height in pixels of the bar of an amplitude: Round(AmplitudeScale * amplitude).
   Rounded BarHeight(double amplitude) const;
 
-  // The factor that makes the bar of `amplitude` `pixels` high:
+  // The factor that makes the bar of `amplitude` `pixels` high, stored as a double:
   // pixels / (AmplitudeScale * amplitude + 1e-30). The 1e-30 keeps the divisor positive, so
   // a zero amplitude times the factor stays zero.
-  long double RatioToHeight(Int32 pixels, double amplitude) const;
+  double RatioToHeight(Int32 pixels, double amplitude) const;
 };
 
 // The scale for a chart of peak amplitude `peak` in a drawing area AreaHeight pixels high:

@@ -15,6 +15,12 @@
 namespace fourier::testing_support {
 
 class WindowTest : public testing::Test {
+ public:
+  // Lets the queued events (repaints, activation, queued error boxes) run.
+  static void Settle() {
+    for (int n = 0; n < 3; ++n) QApplication::processEvents();
+  }
+
  protected:
   void SetUp() override {
     SetErrorPresenter([this](const QString&, const QString& text) { errors.push_back(text); });
@@ -27,11 +33,6 @@ class WindowTest : public testing::Test {
   void TearDown() override {
     window.reset();
     SetErrorPresenter(nullptr);
-  }
-
-  // Lets the queued events (repaints, activation, queued error boxes) run.
-  static void Settle() {
-    for (int n = 0; n < 3; ++n) QApplication::processEvents();
   }
 
   void Click(QAbstractButton* button) {

@@ -5,6 +5,7 @@
 
 #include <QScreen>
 #include <cmath>
+#include <functional>
 
 #include "app/window_support.hpp"
 
@@ -178,18 +179,58 @@ TEST_F(WindowTest, EveryPressInRamkaIsAnEditRequestAndADoubleClickIsTwo) {
   EXPECT_EQ(std::make_pair(State().ClickX.value(), State().ClickY.value()), std::make_pair(7, 9));
 }
 
-TEST_F(WindowTest, TabVisitsScrollBarCheckedRadioAndTheButtonsInOrder) {
-  Click(window->RBp);
+// The radio group is one stop for Tab and Shift+Tab, on the checked button, however the
+// group was last used.
+struct TabCase {
+  const char* name;
+  std::function<void(TF_FFT&)> use;  // what the user did with the radio buttons before
+  bool backwards;
+  RadioButton* TF_FFT::*checked;
+  friend void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TabOrderTest : public WindowTest, public testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabOrderTest, VisitsScrollBarCheckedRadioAndTheButtonsInOrder) {
+  GetParam().use(*window);
+  Settle();
   window->SB_T->setFocus();
   Settle();
+  QRadioButton* checked = (*window).*GetParam().checked;
+  ASSERT_TRUE(checked->isChecked());
+  std::vector<QWidget*> expected{checked, window->Kl_plus, window->Kl_zero, window->Kl_szum, window->SB_T};
+  if (GetParam().backwards) {
+    expected = {window->Kl_szum, window->Kl_zero, window->Kl_plus, checked, window->SB_T};
+  }
   std::vector<QWidget*> visited;
   for (int n = 0; n < 5; ++n) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab, GetParam().backwards ? Qt::ShiftModifier : Qt::NoModifier);
     visited.push_back(QApplication::focusWidget());
   }
-  EXPECT_EQ(visited,
-            (std::vector<QWidget*>{window->RBp, window->Kl_plus, window->Kl_zero, window->Kl_szum, window->SB_T}));
+  EXPECT_EQ(visited, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, TabOrderTest,
+                         testing::Values(TabCase{"FreshForwards", [](TF_FFT&) {}, false, &TF_FFT::RBs},
+                                         TabCase{"FreshBackwards", [](TF_FFT&) {}, true, &TF_FFT::RBs},
+                                         TabCase{"ClickedForwards",
+                                                 [](TF_FFT& w) { QTest::mouseClick(w.RBp, Qt::LeftButton); }, false,
+                                                 &TF_FFT::RBp},
+                                         // The arrows move the focus and the check together.
+                                         TabCase{"ArrowDownBackwards",
+                                                 [](TF_FFT& w) {
+                                                   w.RBs->setFocus();
+                                                   QTest::keyClick(w.RBs, Qt::Key_Down);
+                                                 },
+                                                 true, &TF_FFT::RBp},
+                                         // A press released outside the button focuses it without checking it.
+                                         TabCase{"PressedNotCheckedBackwards",
+                                                 [](TF_FFT& w) {
+                                                   QTest::mousePress(w.RBt, Qt::LeftButton);
+                                                   QTest::mouseRelease(w.RBt, Qt::LeftButton, {}, QPoint(-50, -50));
+                                                 },
+                                                 true, &TF_FFT::RBs}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(WindowTest, ResizingLaysOutAgainAndKeepsTheSignal) {
   Click(window->Kl_plus);
@@ -239,6 +280,81 @@ TEST_F(WindowTest, OnlyTheFirstActivationRestarts) {
   Settle();
   EXPECT_EQ(State().Signal, signal);
 }
+
+// On a desktop that does not focus a new window, the window shows its first picture, the user
+// clicks, and only that click activates it: the activation arrives after the click was
+// carried out. The window here is shown with its activation held back until the test lets it
+// through.
+struct FirstClickCase {
+  const char* name;
+  std::function<void(TF_FFT&)> click;
+  friend void PrintTo(const FirstClickCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FirstClickTest : public testing::TestWithParam<FirstClickCase> {
+ protected:
+  struct HoldActivation : QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ActivationChange; }
+  };
+
+  void SetUp() override {
+    SetErrorPresenter([this](const QString&, const QString& text) { errors.push_back(text); });
+    window = std::make_unique<TF_FFT>();
+    window->installEventFilter(&hold);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    WindowTest::Settle();
+    ASSERT_EQ(window->RequestsCarriedOut(), 1);  // the first picture, with its noise
+  }
+  void TearDown() override {
+    window.reset();
+    SetErrorPresenter(nullptr);
+  }
+
+  void LetTheActivationThrough() {
+    window->removeEventFilter(&hold);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(window.get(), &activation);
+    WindowTest::Settle();
+  }
+
+  HoldActivation hold;
+  std::unique_ptr<TF_FFT> window;
+  std::vector<QString> errors;
+};
+
+TEST_P(FirstClickTest, TheActivationThatFollowsKeepsWhatTheClickDid) {
+  GetParam().click(*window);
+  WindowTest::Settle();
+  ASSERT_EQ(window->RequestsCarriedOut(), 2);
+  const FormState clicked = window->State();
+  const QImage shown = window->Ramka->Shown().copy();
+
+  LetTheActivationThrough();
+  EXPECT_TRUE(window->isActiveWindow());
+  EXPECT_EQ(static_cast<const Document&>(window->State()), static_cast<const Document&>(clicked));
+  EXPECT_EQ(window->Ramka->Shown(), shown);
+  EXPECT_EQ(window->RequestsCarriedOut(), 2);
+  EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Activation, FirstClickTest,
+                         testing::Values(FirstClickCase{"Zeruj",
+                                                        [](TF_FFT& w) {
+                                                          QTest::mouseClick(w.Kl_zero, Qt::LeftButton);
+                                                          ASSERT_TRUE(w.State().Zeroed);
+                                                        }},
+                                         FirstClickCase{"BarOnItsBaseline",
+                                                        [](TF_FFT& w) {
+                                                          // Removes harmonic 1: bar 2 of the 513 x 480 chart, x 70..72,
+                                                          // baseline 445.
+                                                          QTest::mouseClick(w.Ramka, Qt::LeftButton, {},
+                                                                            QPoint(71, 445));
+                                                          ASSERT_EQ(w.State().Spectrum[3], 0.0);
+                                                        }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(WindowTest, AnUncoveredWindowShowsItsPictureAgain) {
   const QImage drawn = window->Ramka->Shown().copy();

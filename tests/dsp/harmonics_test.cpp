@@ -62,7 +62,7 @@ TEST(Harmonics, AZeroHarmonicHasAmplitudeAndPhaseZero) {
 TEST(Harmonics, ScalingChangesTheAmplitudeAndKeepsThePhase) {
   TSampleArray spectrum = SpectrumOf(7, 1.5, 0.6);
   const TSampleArray before = spectrum;
-  ScaleHarmonic(spectrum, 7, 2.5L);
+  ScaleHarmonic(spectrum, 7, 2.5);
   EXPECT_NEAR(HarmonicAmplitude(spectrum, 7), 2.5 * 128 * 1.5, 1e-9);
   EXPECT_NEAR(HarmonicPhase(spectrum, 7), 0.6, 1e-12);
   for (int e = 1; e <= 512; ++e) {
@@ -70,14 +70,14 @@ TEST(Harmonics, ScalingChangesTheAmplitudeAndKeepsThePhase) {
       ASSERT_EQ(spectrum[e], before[e]) << e;  // only harmonic 7 changes
     }
   }
-  ScaleHarmonic(spectrum, 7, 0.0L);
+  ScaleHarmonic(spectrum, 7, 0.0);
   EXPECT_EQ(HarmonicAmplitude(spectrum, 7), 0.0);
 }
 
 TEST(Harmonics, ScalingPastADoubleRaisesOverflow) {
   TSampleArray spectrum;
   spectrum[3] = 1e300;
-  EXPECT_THROW(ScaleHarmonic(spectrum, 1, 1e10L), EOverflow);
+  EXPECT_THROW(ScaleHarmonic(spectrum, 1, 1e10), EOverflow);
 }
 
 TEST(Harmonics, BarIHoldsHarmonicIMinusOneAndElementsOneAndTwoDoNotCount) {

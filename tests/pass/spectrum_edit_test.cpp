@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "dsp/fft.hpp"
+#include "dsp/harmonics.hpp"
+#include "plot/chart_scale.hpp"
 #include "support/canvas_log.hpp"
 
 namespace fourier {
@@ -75,6 +77,20 @@ TEST_F(SpectrumEditTest, AClickAtTheTopOfABarKeepsItsAmplitudeAndPhase) {
   // The signal keeps its shape: the original, less its mean, scaled to peak-to-peak 5.
   ExpectSignalRebuiltFromSpectrum();
   EXPECT_EQ(form.Spectrum[1], before.Spectrum[1]);
+}
+
+TEST_F(SpectrumEditTest, TheRatioIsStoredAsADoubleBeforeItMultiplies) {
+  // Harmonic 1 is the peak; a click 439 px above the baseline makes it 439 / 147 times taller.
+  const double amplitude = HarmonicAmplitude(form.Spectrum, 1);
+  const double scale = ScaleChart(amplitude, 420, false).AmplitudeScale;
+  const long double extended = (445.0L - 6) / (static_cast<long double>(scale) * amplitude + 1e-30L);
+  const double ratio = static_cast<double>(extended);
+  ClickAt(BarLeft(2), 6);
+  const auto product = [](long double r, double part) { return static_cast<double>(r * part); };
+  // The case tells the two apart: the ratio kept in extended precision gives another last bit.
+  ASSERT_NE(product(extended, before.Spectrum[4]), product(ratio, before.Spectrum[4]));
+  EXPECT_EQ(form.Spectrum[3], product(ratio, before.Spectrum[3]));
+  EXPECT_EQ(form.Spectrum[4], product(ratio, before.Spectrum[4]));
 }
 
 TEST_F(SpectrumEditTest, AClickOnTheBaselineRemovesTheHarmonic) {

@@ -35,17 +35,16 @@ TEST(ChartScale, TheRatioToAHeightGivesABarOfThatHeight) {
   const ChartScale scale = ScaleChart(5.0, 420, false);
   for (const double amplitude : {5.0, 1.0, 0.37, 1e-3}) {
     for (const int pixels : {0, 1, 50, 147, 444, 1000}) {
-      const long double ratio = scale.RatioToHeight(pixels, amplitude);
-      EXPECT_EQ(scale.BarHeight(static_cast<double>(ratio * amplitude)).value, pixels)
-          << amplitude << " to " << pixels << " px";
+      const double ratio = scale.RatioToHeight(pixels, amplitude);
+      EXPECT_EQ(scale.BarHeight(ratio * amplitude).value, pixels) << amplitude << " to " << pixels << " px";
     }
   }
-  EXPECT_NEAR(static_cast<double>(scale.RatioToHeight(147, 5.0)), 1.0, 1e-15);  // the bar's own height
+  EXPECT_NEAR(scale.RatioToHeight(147, 5.0), 1.0, 1e-15);  // the bar's own height
 }
 
 TEST(ChartScale, AZeroAmplitudeStaysZeroWhateverTheHeight) {
   const ChartScale scale = ScaleChart(5.0, 420, false);
-  const long double ratio = scale.RatioToHeight(300, 0.0);
+  const double ratio = scale.RatioToHeight(300, 0.0);
   EXPECT_TRUE(std::isfinite(ratio));
   EXPECT_EQ(ratio * 0.0, 0.0);
 }
