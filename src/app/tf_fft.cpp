@@ -116,11 +116,20 @@ void TF_FFT::Rysuj() {
     bool requested;
     ~ShowOnExit() {
       form.canvas_.End();
-      if (requested) form.Ramka->update();  // also what a failed pass drew before its failure
+      // Succeeded or refused, the document is now what the user has: the next action starts
+      // from it.
+      form.committed_ = form.state_;
+      if (requested) form.Ramka->update();  // also the redraw that follows a refused action
     }
   } show{*this, requested};
   const GeneratorControls controls{SB_T->value(), RBs->isChecked(), RBp->isChecked(), RBt->isChecked()};
-  RunPaintPass(state_, canvas_, Ramka->width(), Ramka->height(), controls);
+  RunPaintPass(state_, committed_, canvas_, Ramka->width(), Ramka->height(), controls);
+}
+
+void TF_FFT::CarryOutPending() {
+  // A new request would overwrite it, and the new size or the first picture would never be
+  // drawn.
+  if (state_.Mode == ModeRestart || state_.Mode == ModeRelayout) Rysuj();
 }
 
 void TF_FFT::Resize() {
@@ -135,11 +144,13 @@ void TF_FFT::Resize() {
 }
 
 void TF_FFT::RysujSinus() {
+  CarryOutPending();
   state_.Mode = ModeWaveform;
   Rysuj();
 }
 
 void TF_FFT::Dodaj() {
+  CarryOutPending();
   state_.Mode = ModeAdd;
   Rysuj();
 }
@@ -151,18 +162,21 @@ void TF_FFT::Start() {
 }
 
 void TF_FFT::Zeruj() {
+  CarryOutPending();
   state_.Zeroed = true;
   state_.Mode = ModeRestart;
   Rysuj();
 }
 
 void TF_FFT::Dodaj_szum() {
+  CarryOutPending();
   state_.Zeroed = false;
   state_.Mode = ModeNoise;
   Rysuj();
 }
 
 void TF_FFT::PunktU(int x, int y) {
+  CarryOutPending();
   state_.ClickX = x;
   state_.ClickY = y;
   state_.Mode = ModeEdit;

@@ -64,8 +64,11 @@ class TF_FFT : public QWidget {
  private:
   void CreateControls();
   void BindHandlers();
+  // Carries out a restart or relayout still pending, before a handler records its own request.
+  void CarryOutPending();
 
   FormState state_;
+  Document committed_;  // the document as the last pass left it: what a refused action keeps
   QtCanvas canvas_;
   bool activated_ = false;
   int requestsCarriedOut_ = 0;

@@ -1,5 +1,8 @@
 #include "dsp/signal_range.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/float_checks.hpp"
 
 namespace fourier {
@@ -10,7 +13,11 @@ Extremes ExtremesOf(const TSampleArray& samples, Int32 count) {
     if (!(e.maximum >= samples[i])) e.maximum = samples[i];
     if (e.minimum > samples[i]) e.minimum = samples[i];
   }
-  if (e.maximum == e.minimum) e.maximum = StoreDouble(e.minimum + 1.0L);
+  if (e.maximum == e.minimum) {
+    e.maximum = StoreDouble(e.minimum + 1.0L);
+    // Beyond 2^53 adding 1 rounds back to the same double: take the next one instead.
+    if (e.maximum == e.minimum) e.maximum = std::nextafter(e.minimum, std::numeric_limits<double>::infinity());
+  }
   return e;
 }
 

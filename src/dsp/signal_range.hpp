@@ -8,8 +8,9 @@
 namespace fourier {
 
 // The largest and smallest of samples[1..count], scanned in index order from -1e30 and +1e30;
-// when they are equal (all samples alike) the maximum is raised by 1, so the range they span
-// is never zero and can always be divided by.
+// when they are equal (all samples alike) the maximum is raised by 1, or to the next double
+// where adding 1 changes nothing, so the range they span is never zero and can always be
+// divided by.
 struct Extremes {
   double maximum;
   double minimum;

@@ -63,10 +63,7 @@ void TransformSignal(PaintContext& ctx) {
   if (!ctx.Form.Zeroed) RealFFT(ctx.Form.Spectrum, ctx.BinCount.value(), +1);
 }
 
-}  // namespace
-
-void RunPaintPass(FormState& form, Canvas& canvas, Int32 width, Int32 height, const GeneratorControls& controls) {
-  IdleOnExit dropRequest{form};
+void CarryOutRequest(FormState& form, Canvas& canvas, Int32 width, Int32 height, const GeneratorControls& controls) {
   PaintContext ctx{form, canvas, controls, LayOutBands(width, height)};
   ctx.SampleCount = 256;
   ctx.BinCount = ctx.SampleCount / 2;
@@ -95,6 +92,37 @@ void RunPaintPass(FormState& form, Canvas& canvas, Int32 width, Int32 height, co
     RedrawChart(ctx);
   }
   if (form.Mode == ModeEdit && !form.Zeroed) EditSpectrum(ctx);
+}
+
+}  // namespace
+
+void RedrawDocument(const Document& document, Canvas& canvas, Int32 width, Int32 height,
+                    const GeneratorControls& controls) {
+  FormState copy;
+  static_cast<Document&>(copy) = document;
+  PaintContext ctx{copy, canvas, controls, LayOutBands(width, height)};
+  SetUpCanvas(canvas);
+  Clear(ctx);
+  GenerateWave(ctx);
+  PlotTopBand(ctx);
+  PlotMiddleBand(ctx);
+  RedrawChart(ctx);
+}
+
+void RunPaintPass(FormState& form, Document before, Canvas& canvas, Int32 width, Int32 height,
+                  const GeneratorControls& controls) {
+  IdleOnExit dropRequest{form};
+  try {
+    CarryOutRequest(form, canvas, width, height, controls);
+  } catch (...) {
+    static_cast<Document&>(form) = before;
+    try {
+      RedrawDocument(before, canvas, width, height, controls);
+    } catch (...) {
+      // The failure being reported is the action's; the picture stays as far as it got.
+    }
+    throw;
+  }
 }
 
 }  // namespace fourier

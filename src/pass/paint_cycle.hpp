@@ -15,9 +15,18 @@ namespace fourier {
 // into Spectrum (not while Zeroed) and draw the spectrum chart; edit the clicked harmonic.
 // A ModeIdle pass draws nothing.
 //
-// A failing step ends the pass there and its exception propagates; what was drawn and changed
-// before stays, and Mode is still set to ModeIdle, so a failed request is dropped and reported
-// once instead of on every later repaint.
-void RunPaintPass(FormState& form, Canvas& canvas, Int32 width, Int32 height, const GeneratorControls& controls);
+// All or nothing: `before` is the document as the user had it before the action (the handler
+// that recorded the request may already have changed Zeroed); it is taken as a copy. When a step fails, the form's
+// document goes back to `before`, the paint box is redrawn from it (RedrawDocument), and the
+// step's exception propagates; Mode is still set to ModeIdle, so a failed request is dropped
+// and reported once instead of on every later repaint.
+void RunPaintPass(FormState& form, Document before, Canvas& canvas, Int32 width, Int32 height,
+                  const GeneratorControls& controls);
+
+// Draws the whole paint box from the document as it is, changing nothing in it: the box
+// cleared, the generator's waveform in the top band, Signal in the middle band, and the chart
+// of Spectrum as it stands (every bar 0 high while Zeroed).
+void RedrawDocument(const Document& document, Canvas& canvas, Int32 width, Int32 height,
+                    const GeneratorControls& controls);
 
 }  // namespace fourier

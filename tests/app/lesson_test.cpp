@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "app/window_support.hpp"
 #include "dsp/fft.hpp"
 #include "plot/band_layout.hpp"
-#include "state/paint_mode_printer.hpp"
+#include "state/state_printers.hpp"
 
 namespace fourier {
 namespace {
@@ -64,6 +65,17 @@ class LessonTest : public WindowTest {
   void ExpectSignal(const std::set<int>& removed) const {
     const std::vector<double> expected = Expected(removed);
     for (int j = 0; j < 256; ++j) ASSERT_NEAR(State().Signal[j + 1], expected[j], 1e-9) << "sample " << j;
+  }
+
+  // Whether the picture holds a pixel of the colour inside the rectangle.
+  static bool ColourIn(const QImage& picture, const PixelRect& r, QRgb colour) {
+    const qreal ratio = picture.devicePixelRatio();
+    for (int y = r.Top.value(); y < r.Bottom.value(); ++y) {
+      for (int x = r.Left.value(); x < r.Right.value(); ++x) {
+        if ((picture.pixel(int(x * ratio), int(y * ratio)) & 0xffffff) == (colour & 0xffffff)) return true;
+      }
+    }
+    return false;
   }
 
   // Whether the grabbed window shows a yellow pixel in the column of bar i inside the box.
@@ -125,32 +137,75 @@ TEST_F(LessonTest, AfterZerujClicksDoNothingUntilSomethingIsAdded) {
   EXPECT_EQ(State().Spectrum[3], 0.0);
 }
 
-TEST_F(LessonTest, GrowingAHarmonicPastADoubleGivesOneBoxPerClickAndZerujRecovers) {
+TEST_F(LessonTest, GrowingAHarmonicPastADoubleIsRefusedAndTheSignalStaysUsable) {
   BuildTheSquareWave();
   const ChartGeometry g = Geometry();
   const int x = BarLeftOf(g, 2).value();
-  // Each click at the top of the window makes the fundamental about three times the tallest bar.
-  int clicks = 0;
-  while (errors.empty() && clicks < 2000) {
+  // Each press at the top of the window makes the fundamental about three times the tallest
+  // bar, until it would not fit a double.
+  Document accepted = State();
+  int presses = 0;
+  while (errors.empty() && presses < 2000) {
+    accepted = State();
     ClickRamka(x, 1);
-    ++clicks;
+    ++presses;
   }
-  ASSERT_EQ(errors.size(), 1u) << "after " << clicks << " clicks";
+  ASSERT_EQ(errors.size(), 1u) << "after " << presses << " presses";
   EXPECT_EQ(errors[0], "Floating point overflow.");
-  EXPECT_GT(clicks, 100);
-  EXPECT_EQ(State().Mode, ModeIdle);  // the failed request was dropped
-
+  EXPECT_GT(presses, 100);
+  EXPECT_EQ(static_cast<const Document&>(State()), accepted);  // the refused press changed nothing
+  EXPECT_EQ(State().Mode, ModeIdle);
   window->repaint();  // a repaint does not repeat it
   Settle();
   EXPECT_EQ(errors.size(), 1u);
 
-  Click(window->Kl_zero);
+  // Presses a little above the bar: each is either carried out or refused whole.
+  const int tallest = g.ChartBase.value() - 147;
+  for (int n = 0; n < 20; ++n) {
+    const Document now = State();
+    const std::size_t boxes = errors.size();
+    ClickRamka(x, tallest - 7);
+    if (errors.size() > boxes) {
+      EXPECT_EQ(static_cast<const Document&>(State()), now) << "press " << n;
+    }
+    for (int i = 1; i <= 256; ++i) ASSERT_TRUE(std::isfinite(State().Signal[i])) << "press " << n << ", sample " << i;
+  }
+
+  // The signal is still the user's to build on.
+  const std::size_t boxes = errors.size();
   Click(window->Kl_plus);
+  window->resize(700, 520);
+  Settle();
+  EXPECT_EQ(errors.size(), boxes);
+  const QImage shown = window->Ramka->Shown();
+  const BandLayout bands = LayOutBands(window->Ramka->width(), window->Ramka->height());
+  EXPECT_TRUE(ColourIn(shown, bands.MiddleBand(), qRgb(255, 0, 0)));            // the red curve
+  EXPECT_TRUE(ColourIn(shown, ChartBox(bands.Chart(128)), qRgb(255, 255, 0)));  // yellow bars
+}
+
+TEST_F(LessonTest, ShrinkingTheOnlyHarmonicToNothingIsRefusedAndTheChartStaysUsable) {
+  BuildTheSquareWave();
+  for (int h = 2; h <= 127; ++h) RemoveHarmonic(h);
+  const ChartGeometry g = Geometry();
+  const int x = BarLeftOf(g, 2).value() + 1;
+  // One pixel above the baseline: the fundamental shrinks to 1/147 at every press, until the
+  // chart's scale for it would not fit a double.
+  Document accepted = State();
+  int presses = 0;
+  while (errors.empty() && presses < 400) {
+    accepted = State();
+    ClickRamka(x, g.ChartBase.value() - 1);
+    ++presses;
+  }
+  ASSERT_EQ(errors.size(), 1u) << "after " << presses << " presses";
+  EXPECT_EQ(errors[0], "Floating point overflow.");
+  EXPECT_EQ(static_cast<const Document&>(State()), accepted);
+
+  // Any later press on the chart works: here one grows the fundamental back.
+  ClickRamka(x, g.ChartTop.value() + 10);
   EXPECT_EQ(errors.size(), 1u);
-  for (int i = 1; i <= 256; ++i) ASSERT_TRUE(std::isfinite(State().Signal[i]));
-  ClickRamka(x, g.ChartBase.value());  // editing works again
-  EXPECT_EQ(errors.size(), 1u);
-  EXPECT_EQ(State().Spectrum[3], 0.0);
+  EXPECT_GT(std::hypot(State().Spectrum[3], State().Spectrum[4]),
+            std::hypot(accepted.Spectrum[3], accepted.Spectrum[4]));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "app/error_box.hpp"
 #include "app/tf_fft.hpp"
-#include "state/paint_mode_printer.hpp"
+#include "state/state_printers.hpp"
 
 namespace fourier::testing_support {
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/window_support.hpp"
+#include "plot/band_layout.hpp"
 
 namespace fourier {
 namespace {
@@ -249,6 +250,21 @@ TEST_F(WindowTest, ResizingLaysOutAgainAndKeepsTheSignal) {
   Settle();
   EXPECT_TRUE(State().Zeroed);
   EXPECT_EQ(State().Spectrum, State().Signal);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WindowTest, APressBeforeTheRepaintOfANewSizeDrawsTheNewSizeFirst) {
+  window->resize(800, 600);  // the relayout waits for the repaint that follows
+  ASSERT_EQ(State().Mode, ModeRelayout);
+  const ChartGeometry g = LayOutBands(679, 584).Chart(128);  // the new chart, bars 5 px wide
+  ASSERT_EQ(window->Ramka->size(), QSize(679, 584));
+  ClickRamka(BarLeftOf(g, 2).value() + 2, g.ChartBase.value());  // bar 2, on its baseline
+  EXPECT_EQ(State().Spectrum[3], 0.0);                           // the press was carried out
+  EXPECT_NE(State().Spectrum[5], 0.0);
+  const QImage shown = window->Ramka->Shown();
+  const qreal ratio = shown.devicePixelRatio();
+  EXPECT_EQ(shown.pixel(0, 0) | 0xff000000, qRgb(0, 0, 0));  // the cleared box's outline
+  EXPECT_EQ(shown.pixel(int(10 * ratio), int(10 * ratio)) | 0xff000000, qRgb(128, 128, 128));  // top band's frame
   EXPECT_TRUE(errors.empty());
 }
 

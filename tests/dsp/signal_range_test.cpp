@@ -24,11 +24,31 @@ TEST(SignalRange, ExtremesScanOnlyTheFirstCountSamples) {
   EXPECT_THROW(ExtremesOf(samples, 513), ERangeError);
 }
 
-TEST(SignalRange, EqualSamplesSpanARangeOfOne) {
-  const Extremes e = ExtremesOf(Samples({1.5, 1.5, 1.5}), 3);
-  EXPECT_EQ(e.minimum, 1.5);
-  EXPECT_EQ(e.maximum, 2.5);
+struct EqualCase {
+  const char* name;
+  double value;
+  double maximum;  // what the maximum is raised to
+  friend void PrintTo(const EqualCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EqualSamplesTest : public testing::TestWithParam<EqualCase> {};
+
+TEST_P(EqualSamplesTest, SpanARangeThatIsNeverZero) {
+  const double v = GetParam().value;
+  const Extremes e = ExtremesOf(Samples({v, v, v}), 3);
+  EXPECT_EQ(e.minimum, v);
+  EXPECT_EQ(e.maximum, GetParam().maximum);
+  EXPECT_GT(e.maximum, e.minimum);
 }
+
+INSTANTIATE_TEST_SUITE_P(SignalRange, EqualSamplesTest,
+                         testing::Values(EqualCase{"Small", 1.5, 2.5}, EqualCase{"Negative", -7, -6},
+                                         // 2^53 + 1 is the first integer a double cannot hold: adding 1 rounds back.
+                                         EqualCase{"TwoTo53", 0x1p53, 0x1p53 + 2},
+                                         EqualCase{"TwoTo60", 0x1p60, 0x1p60 + 256},
+                                         EqualCase{"MinusTwoTo60", -0x1p60, -0x1p60 + 128},
+                                         EqualCase{"TwoTo99", 0x1p99, 0x1p99 + 0x1p47}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(SignalRange, NoSamplesLeaveTheStartValues) {
   const Extremes e = ExtremesOf(TSampleArray{}, 0);

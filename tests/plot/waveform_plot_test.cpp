@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "support/canvas_log.hpp"
 
 namespace fourier {
@@ -131,6 +134,24 @@ TEST_F(WaveformPlotTest, EqualSamplesDrawAHorizontalLineOnTheBaseline) {
   const std::vector<Segment> curve = SegmentsIn(canvas.Calls(), TColor::clRed);
   ASSERT_EQ(curve.size(), 255u);
   for (const Segment& s : curve) EXPECT_EQ(s.y2, 77);
+}
+
+TEST_F(WaveformPlotTest, EqualSamplesOfAnyFiniteSizeDrawAFlatLine) {
+  // Beyond 2^53 adding 1 to the maximum changes nothing; beyond the scan's start values of
+  // +-1e30 the samples are no longer equal to the extremes, and the line stands higher.
+  for (const double value : {0x1p53, 0x1p60, -0x1p60, 1e29, 1e300, std::numeric_limits<double>::max()}) {
+    TSampleArray equal;
+    for (int i = 1; i <= 256; ++i) equal[i] = value;
+    RecordingCanvas flat;
+    ASSERT_NO_THROW(PlotSamples(flat, 10, 10, 503, 84, 256, equal)) << value;
+    const std::vector<Segment> curve = SegmentsIn(flat.Calls(), TColor::clRed);
+    ASSERT_EQ(curve.size(), 255u);
+    for (const Segment& s : curve)
+      ASSERT_EQ(std::make_pair(s.y1, s.y2), std::make_pair(curve[0].y1, curve[0].y1)) << value;
+    if (std::abs(value) < 1e30) {
+      EXPECT_EQ(curve[0].y1, 77) << value;  // on the baseline
+    }
+  }
 }
 
 TEST_F(WaveformPlotTest, NoSamplesGiveFrameOneLabelledTickAndCaptionOnly) {

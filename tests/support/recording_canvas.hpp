@@ -25,6 +25,8 @@ struct CanvasCall {
   TColor fontColor;
   int32_t fontSize;
   std::string fontName;
+
+  friend bool operator==(const CanvasCall&, const CanvasCall&) = default;
 };
 
 class RecordingCanvas : public Canvas {
