@@ -7,7 +7,12 @@
 namespace fourier {
 namespace {
 
-Int32 RealIndex(Int32 h) { return Int32(2) * h + Int32(1); }
+// Harmonic 0 would be the sum of the samples and the highest harmonic, packed in elements 1
+// and 2: they are no pair.
+Int32 RealIndex(Int32 h) {
+  if (h < 1) ThrowRangeError();
+  return Int32(2) * h + Int32(1);
+}
 Int32 ImaginaryIndex(Int32 h) { return Int32(2) * h + Int32(2); }
 
 }  // namespace
@@ -19,8 +24,12 @@ double HarmonicAmplitude(const TSampleArray& spectrum, Int32 h) {
 }
 
 double HarmonicPhase(const TSampleArray& spectrum, Int32 h) {
+  const double re = spectrum[RealIndex(h)];
+  const double im = spectrum[ImaginaryIndex(h)];
+  // A harmonic removed by a click keeps the signs of its zeros, and atan2 would give +-pi.
+  if (re == 0 && im == 0) return 0;
   // The component gives n A cos(phi) in the real part and -n A sin(phi) in the imaginary one.
-  return std::atan2(-spectrum[ImaginaryIndex(h)], spectrum[RealIndex(h)]);
+  return std::atan2(-im, re);
 }
 
 void ScaleHarmonic(TSampleArray& spectrum, Int32 h, double ratio) {

@@ -2,7 +2,8 @@
 
 // The harmonics of a packed spectrum (layout in dsp/fft.hpp): harmonic h = 1..n-1 of 2n
 // samples has its real part in element 2h+1 and its imaginary part in 2h+2. The chart shows
-// harmonic h as bar h + 1.
+// harmonic h as bar h + 1. Every function taking h raises ERangeError for h < 1 or a pair
+// beyond element 512.
 
 #include "platform/checked_int.hpp"
 #include "platform/sample_array.hpp"
@@ -14,7 +15,8 @@ namespace fourier {
 double HarmonicAmplitude(const TSampleArray& spectrum, Int32 h);
 
 // The phase phi of the component A cos(pi h j/n + phi) that harmonic h stands for, in radians
-// from -pi to pi: atan2(-im, re). 0 for a harmonic of amplitude 0.
+// from -pi to pi: atan2(-im, re). 0 for a harmonic of amplitude 0, whatever the signs of its
+// zeros.
 double HarmonicPhase(const TSampleArray& spectrum, Int32 h);
 
 // Multiplies both parts of harmonic h by ratio, so its amplitude scales and its phase stays.

@@ -8,7 +8,7 @@
 
 namespace fourier {
 
-// samples[i] = three fresh draws summed, for i = 1..count in order.
+// samples[i] = three fresh draws summed in the order drawn, for i = 1..count in order.
 void FillWithNoise(TSampleArray& samples, Int32 count);
 
 // samples[i] = samples[i] + three fresh draws, added one at a time, for i = 1..count in order.

@@ -8,8 +8,9 @@
 
 namespace fourier {
 
-// What the generator reads from the controls: SB_T.Position (0..100) and the three radio
-// buttons RBs (sine), RBp (square wave), RBt (impulses).
+// The generator's settings, as the window's controls hold them: the period's position on the
+// scroll bar SB_T (0..100) and the waveform chosen with the radio buttons RBs (sine), RBp
+// (square wave) and RBt (impulses).
 struct GeneratorControls {
   Int32 Position = 50;
   bool Sine = true;
@@ -36,7 +37,8 @@ double PeriodAt(Int32 position);
 //    fractional remainder (33 and 34 samples for a half period of 33.5);
 //  - impulses: 1.0 at every sample where that square wave changes sign, 0.0 elsewhere.
 // Leaves wave untouched when no button is checked, and elements above count always. Keeps
-// nothing from one call to the next. ERangeError for a count above 512.
+// nothing from one call to the next. ERangeError for a count above 512 when a waveform is
+// chosen.
 GeneratorValues GenerateWaveform(const GeneratorControls& controls, Int32 count, TSampleArray& wave);
 
 }  // namespace fourier

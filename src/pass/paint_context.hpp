@@ -2,8 +2,9 @@
 
 // The values one pass of the paint cycle shares with the steps it runs: the figures of the
 // pass, the generator's array and working values, the chart's scaling and geometry, and the
-// window state and canvas it works on. Each member is filled from what the dsp and plot
-// routines return. It lives for one pass.
+// window state and canvas it works on. The steps fill the members from what the dsp and plot
+// routines return; the amplitudes in Wave and the figures of the layout are what later steps
+// read, the rest records how the pass went. It lives for one pass.
 
 #include <string>
 

@@ -83,7 +83,7 @@ void CarryOutRequest(FormState& form, Canvas& canvas, Int32 width, Int32 height,
     AddNoise(form.Signal, ctx.SampleCount);
     form.Mode = ModeRestart;  // the rest as a restart, without clearing or refilling
   }
-  if (ModeIs(form, {ModeRestart, ModeWaveform, ModeAdd})) GenerateWave(ctx);
+  if (ModeIs(form, {ModeRestart, ModeWaveform, ModeAdd})) FillWave(ctx);
   if (ModeIs(form, {ModeRestart, ModeWaveform})) PlotTopBand(ctx);
   if (form.Mode == ModeAdd) AddWave(ctx);
   if (ModeIs(form, {ModeRestart, ModeAdd})) {
@@ -103,7 +103,7 @@ void RedrawDocument(const Document& document, Canvas& canvas, Int32 width, Int32
   PaintContext ctx{copy, canvas, controls, LayOutBands(width, height)};
   SetUpCanvas(canvas);
   Clear(ctx);
-  GenerateWave(ctx);
+  FillWave(ctx);
   PlotTopBand(ctx);
   PlotMiddleBand(ctx);
   RedrawChart(ctx);

@@ -13,7 +13,7 @@ void Plot(PaintContext& ctx, const PixelRect& band, const TSampleArray& samples)
 
 }  // namespace
 
-void GenerateWave(PaintContext& ctx) {
+void FillWave(PaintContext& ctx) {
   const GeneratorValues v = GenerateWaveform(ctx.Controls, ctx.SampleCount, ctx.Wave);
   ctx.Period = v.Period;
   ctx.AngularStep = v.AngularStep;
@@ -29,7 +29,7 @@ SpectrumChart MeasureChart(PaintContext& ctx) {
   SpectrumChart chart;
   chart.BinCount = ctx.BinCount;
   BarAmplitudes(ctx.Form.Spectrum, ctx.BinCount, ctx.Wave);
-  chart.Scale = ScaleChart(PeakAmplitudeOf(ctx.Wave, ctx.BinCount), ctx.Layout.AreaHeight, ctx.Form.Zeroed);
+  chart.Scale = ScaleChart(PeakAmplitudeOf(ctx.Wave, ctx.BinCount), ctx.Layout.AreaHeight, /*flat=*/ctx.Form.Zeroed);
   ctx.PeakAmplitude = chart.Scale.PeakAmplitude;
   ctx.AmplitudeScale = chart.Scale.AmplitudeScale;
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The steps of a pass that both the paint cycle and the click editing run: each draws one
-// band or the chart from the pass's figures and records what it worked out in the context.
+// The steps of a pass that draw: the paint cycle runs them all, a redraw of the document and
+// the click editing some. Each draws one band or the chart from the pass's figures and
+// records what it worked out in the context.
 
 #include "pass/paint_context.hpp"
 #include "plot/spectrum_chart.hpp"
@@ -9,7 +10,7 @@
 namespace fourier {
 
 // Fills Wave[1..SampleCount] from the generator controls and records its working values.
-void GenerateWave(PaintContext& ctx);
+void FillWave(PaintContext& ctx);
 
 // Plots Wave in the top band.
 void PlotTopBand(PaintContext& ctx);

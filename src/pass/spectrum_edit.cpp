@@ -18,15 +18,9 @@ void EditSpectrum(PaintContext& ctx) {
   if (i == 0) return;
   ctx.BarLeft = BarLeftOf(g, i);
 
-  // Clear the bar's column and stand a provisional bar at the clicked height in it. The
-  // chart redrawn below covers it within the same pass, so the picture shown never has it.
-  canvas.SetPenColor(TColor::clWhite);
-  canvas.SetBrushColor(TColor::clWhite);
-  canvas.Rectangle(ctx.BarLeft, g.ChartBase, ctx.BarLeft + g.BarWidth, g.ChartTop + 1);
-  canvas.SetPenColor(TColor::clRed);
-  canvas.SetBrushColor(TColor::clYellow);
-  const Int32 top = form.ClickY < g.ChartTop ? g.ChartTop : form.ClickY;
-  canvas.Rectangle(ctx.BarLeft, g.ChartBase, ctx.BarLeft + g.BarWidth, top);
+  // The chart redrawn below covers the provisional bar within the same pass, and a refused
+  // edit redraws the whole box, so the picture shown never has it.
+  DrawProvisionalBar(canvas, g, i, form.ClickY);
 
   // The full clicked height counts, also above the box.
   ScaleHarmonic(form.Spectrum, i - 1, chart.Scale.RatioToHeight(g.ChartBase - form.ClickY, ctx.Wave[i]));

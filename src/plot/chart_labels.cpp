@@ -4,19 +4,18 @@
 
 namespace fourier {
 
-ChartLabels PlaceChartLabels(const ChartGeometry& g, Int32 BinCount, Int32 SampleCount, Int32 HalfLabelWidth) {
+ChartLabels PlaceChartLabels(const ChartGeometry& g, Int32 binCount, Int32 sampleCount, Int32 halfLabelWidth) {
   ChartLabels labels;
-  if (BinCount > static_cast<int32_t>(labels.Items.size())) ThrowRangeError();
-  labels.HalfLabelWidth = HalfLabelWidth;
+  if (binCount > static_cast<int32_t>(labels.Items.size())) ThrowRangeError();
   labels.TickBottom = g.ChartBase + 5;
   labels.TextTop = g.ChartBase + 10;
   labels.LastLabelRight = 0;
-  for (Int32 i = 2; i <= BinCount; i += 1) {
+  for (Int32 i = 2; i <= binCount; i += 1) {
     const Int32 left = BarLeftOf(g, i);
-    if (left - HalfLabelWidth > labels.LastLabelRight + 10) {
+    if (left - halfLabelWidth > labels.LastLabelRight + 10) {
       const Int32 centre = left + g.BarWidth / 2;
-      labels.Items[labels.Count++] = {i, centre, centre - HalfLabelWidth, HarmonicPeriod(SampleCount, i - 1)};
-      labels.LastLabelRight = centre + HalfLabelWidth;
+      labels.Items[labels.Count++] = {i, centre, centre - halfLabelWidth, HarmonicPeriod(sampleCount, i - 1)};
+      labels.LastLabelRight = centre + halfLabelWidth;
     }
   }
   return labels;

@@ -12,14 +12,13 @@
 namespace fourier {
 
 struct ChartLabel {
-  Int32 Bar;      // the bar it stands under, 2..BinCount
-  Int32 TickX;    // x of the tick: the bar's centre
-  Int32 TextX;    // left x of the text, TickX - HalfLabelWidth
-  double Period;  // the value it shows: the period of harmonic Bar - 1 in samples
+  Int32 Bar;          // the bar it stands under, 2..binCount
+  Int32 TickX;        // x of the tick: the bar's centre
+  Int32 TextX;        // left x of the text: TickX less half the width of "00.0"
+  double Period = 0;  // the value it shows: the period of harmonic Bar - 1 in samples
 };
 
 struct ChartLabels {
-  Int32 HalfLabelWidth;  // half the width of "00.0": every label is centred with it
   Int32 TickBottom;      // ticks run from the baseline down to here, exclusive: ChartBase + 5
   Int32 TextTop;         // top of the texts: ChartBase + 10
   Int32 LastLabelRight;  // right end of the last label; 0 when there is none
@@ -33,9 +32,10 @@ struct ChartLabels {
 // The text whose width, halved, centres every label.
 inline constexpr const char* kLabelWidthSample = "00.0";
 
-// Labels for bars 2..BinCount of a chart of SampleCount samples: bar i gets one when its left
-// edge less HalfLabelWidth lies more than 10 pixels right of the previous label's right end.
-// ERangeError for a BinCount above 256; EIntOverflow only for geometry near 32 bits.
-ChartLabels PlaceChartLabels(const ChartGeometry& g, Int32 BinCount, Int32 SampleCount, Int32 HalfLabelWidth);
+// Labels for bars 2..binCount of a chart of sampleCount samples, centred with halfLabelWidth
+// (half the width of kLabelWidthSample, not of their own texts): bar i gets one when its left
+// edge less halfLabelWidth lies more than 10 pixels right of the previous label's right end.
+// ERangeError for a binCount above 256; EIntOverflow only for geometry near 32 bits.
+ChartLabels PlaceChartLabels(const ChartGeometry& g, Int32 binCount, Int32 sampleCount, Int32 halfLabelWidth);
 
 }  // namespace fourier

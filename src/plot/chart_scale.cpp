@@ -4,8 +4,8 @@
 
 namespace fourier {
 
-ChartScale ScaleChart(double peak, Int32 AreaHeight, bool zeroed) {
-  if (zeroed || peak == 0) return {peak, 0};
+ChartScale ScaleChart(double peak, Int32 AreaHeight, bool flat) {
+  if (flat || peak == 0) return {peak, 0};
   return {peak, StoreDouble(Divide(AreaHeight.value() * 0.35L, peak))};
 }
 

@@ -4,6 +4,16 @@
 
 namespace fourier {
 
+void DrawProvisionalBar(Canvas& canvas, const ChartGeometry& g, Int32 i, Int32 top) {
+  const Int32 left = BarLeftOf(g, i);
+  canvas.SetPenColor(TColor::clWhite);
+  canvas.SetBrushColor(TColor::clWhite);
+  canvas.Rectangle(left, g.ChartBase, left + g.BarWidth, g.ChartTop + 1);
+  canvas.SetPenColor(TColor::clRed);
+  canvas.SetBrushColor(TColor::clYellow);
+  canvas.Rectangle(left, g.ChartBase, left + g.BarWidth, top < g.ChartTop ? g.ChartTop : top);
+}
+
 Int32 HalfLabelWidthOn(Canvas& canvas) { return canvas.TextWidth(kLabelWidthSample) / 2; }
 
 void DrawSpectrum(Canvas& canvas, const SpectrumChart& chart, const TSampleArray& amplitudes) {

@@ -18,6 +18,11 @@ struct SpectrumChart {
   ChartLabels Labels;
 };
 
+// Clears the column of bar i inside the box to white and stands a provisional bar in it, red
+// on yellow, from the baseline up to row top, but no higher than the box's top: what a click
+// at that height asks for, shown until the chart is redrawn.
+void DrawProvisionalBar(Canvas& canvas, const ChartGeometry& g, Int32 i, Int32 top);
+
 // Half the width of the labels' sample text in the canvas's current font.
 Int32 HalfLabelWidthOn(Canvas& canvas);
 

@@ -9,8 +9,9 @@
 namespace fourier {
 
 // The time axis along the lower edge of the frame (x1, y1, x2, y2) of a plot of count
-// samples: sample i lies i steps of |x2 - x1| / (count + 1) pixels right of the frame's left
-// edge, and tick k stands at sample 10k + 1, measured from x1.
+// samples: tick k stands 10k + 1 steps of |x2 - x1| / (count + 1) pixels right of x1, where
+// sample 10k + 1 lies when x1 is the left edge (the curve is always measured from the left
+// edge, so the two part when the corners are given swapped).
 struct TimeAxis {
   Int32 X1;
   Int32 Bottom;    // the frame's lower edge, the larger of y1 and y2
@@ -26,7 +27,8 @@ struct TimeAxis {
   Tick TickAt(Int32 k) const;
 };
 
-// EIntOverflow when |x2 - x1| or count + 1 overflows; EZeroDivide for count = -1.
+// EIntOverflow when |x2 - x1| or count + 1 overflows; for count = -1, EZeroDivide, or
+// EInvalidOp when x1 = x2.
 TimeAxis TimeAxisOf(Int32 x1, Int32 y1, Int32 x2, Int32 y2, Int32 count);
 
 // The curve's map between samples and pixels: the samples span 10 % to 90 % of the frame's

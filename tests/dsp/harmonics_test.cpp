@@ -53,10 +53,23 @@ INSTANTIATE_TEST_SUITE_P(Harmonics, HarmonicTest,
                              ComponentCase{"PhaseNegative", 126, 0.25, -2.5}, ComponentCase{"Highest", 127, 1.0, 0.75}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(Harmonics, AZeroHarmonicHasAmplitudeAndPhaseZero) {
-  const TSampleArray nothing;
-  EXPECT_EQ(HarmonicAmplitude(nothing, 3), 0.0);
-  EXPECT_EQ(HarmonicPhase(nothing, 3), 0.0);
+TEST(Harmonics, AZeroHarmonicHasAmplitudeAndPhaseZeroWhateverTheSignsOfItsZeros) {
+  // A click on the baseline multiplies the pair by 0 and keeps the signs: -0 for a negative part.
+  for (const auto& [re, im] : {std::pair{0.0, 0.0}, {-0.0, 0.0}, {0.0, -0.0}, {-0.0, -0.0}}) {
+    TSampleArray removed;
+    removed[7] = re;
+    removed[8] = im;
+    EXPECT_EQ(HarmonicAmplitude(removed, 3), 0.0);
+    EXPECT_EQ(HarmonicPhase(removed, 3), 0.0) << std::signbit(re) << std::signbit(im);
+  }
+}
+
+TEST(Harmonics, HarmonicZeroIsNoPairAndRaisesRangeError) {
+  TSampleArray spectrum;
+  EXPECT_THROW(HarmonicAmplitude(spectrum, 0), ERangeError);
+  EXPECT_THROW(HarmonicPhase(spectrum, 0), ERangeError);
+  EXPECT_THROW(ScaleHarmonic(spectrum, 0, 2.0), ERangeError);
+  EXPECT_THROW(HarmonicAmplitude(spectrum, 256), ERangeError);  // elements 513 and 514
 }
 
 TEST(Harmonics, ScalingChangesTheAmplitudeAndKeepsThePhase) {

@@ -16,8 +16,10 @@ TEST(Noise, FillsEachSampleWithThreeDrawsInZeroToThree) {
   FillWithNoise(samples, 256);
   RandSeed(11);
   for (int i = 1; i <= 256; ++i) {
-    const double expected = Random() + Random() + Random();
-    ASSERT_EQ(samples[i], expected) << i;
+    const double a = Random();
+    const double b = Random();
+    const double c = Random();
+    ASSERT_EQ(samples[i], a + b + c) << i;
     ASSERT_TRUE(samples[i] >= 0 && samples[i] < 3) << i;
   }
   EXPECT_EQ(samples[257], -1);
@@ -33,7 +35,9 @@ TEST(Noise, AddsTheDrawsOneAtATime) {
   RandSeed(5);
   int differsFromTheSum = 0;
   for (int i = 1; i <= 256; ++i) {
-    const double a = Random(), b = Random(), c = Random();
+    const double a = Random();
+    const double b = Random();
+    const double c = Random();
     ASSERT_EQ(samples[i], before[i] + a + b + c) << i;
     if (samples[i] != before[i] + (a + b + c)) ++differsFromTheSum;
   }

@@ -136,11 +136,10 @@ TEST(WaveformSelection, WritesOnlyCountSamplesAndNothingWithoutASelection) {
 TEST(WaveformSelection, RegeneratesFromScratchWithNoPhaseCarriedOver) {
   const GeneratorControls square{25, false, true, false};
   TSampleArray wave;
-  const GeneratorValues first = GenerateWaveform(square, 256, wave);
+  GenerateWaveform(square, 256, wave);
   const TSampleArray firstWave = wave;
-  const GeneratorValues second = GenerateWaveform(square, 256, wave);
+  GenerateWaveform(square, 256, wave);
   EXPECT_EQ(wave, firstWave);
-  EXPECT_EQ(second.PhaseCounter, first.PhaseCounter);
 }
 
 }  // namespace

@@ -163,6 +163,62 @@ TEST(PaintCycleOrder, ARestartClearsFirstThenDrawsTopMiddleAndChart) {
   EXPECT_EQ(clear.fontSize, 8);
 }
 
+// The chart a pass draws, from the document and the canvas's text widths: bar heights, label
+// texts and their places.
+struct ChartCase {
+  const char* name;
+  bool zeroed;
+  int labelWidth;                  // of "00.0" on the canvas
+  int peakBarHeight;               // bar 5, harmonic 4, the signal's tallest
+  std::vector<std::string> texts;  // the first labels
+  std::vector<int> textX;
+  friend void PrintTo(const ChartCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PaintCycleChartTest : public testing::TestWithParam<ChartCase> {};
+
+TEST_P(PaintCycleChartTest, ShowsTheSpectrumOfTheDocument) {
+  const ChartCase& c = GetParam();
+  FormState form;
+  for (int i = 1; i <= 256; ++i) form.Signal[i] = 10 + 0.01 * i + std::cos(M_PI * 4 * (i - 1) / 128);
+  form.Zeroed = c.zeroed;
+  form.Mode = ModeRelayout;  // everything redrawn from the signal as it is
+  RecordingCanvas canvas;
+  canvas.SetTextWidthRule(
+      [&c](std::string_view text) { return text == "00.0" ? c.labelWidth : 6 * static_cast<int>(text.size()); });
+  RunPaintPass(form, form, canvas, 513, 480, GeneratorControls{});
+
+  std::vector<Rect> bars;
+  for (const Rect& r : Rectangles(canvas.Calls())) {
+    if (r.brush == TColor::clYellow) bars.push_back(r);
+  }
+  ASSERT_EQ(bars.size(), 127u);
+  EXPECT_EQ(445 - bars[5 - 2].y2, c.peakBarHeight);
+  if (c.zeroed) {
+    for (const Rect& bar : bars) EXPECT_EQ(bar.y2, 445);
+  }
+  std::vector<std::string> texts;
+  std::vector<int> textX;
+  for (const CanvasCall& call : canvas.CallsOf(CanvasOp::TextOut)) {
+    if (call.y1 == 455 && texts.size() < c.texts.size()) {  // the labels' row, under the chart
+      texts.push_back(call.text);
+      textX.push_back(call.x1);
+    }
+  }
+  EXPECT_EQ(texts, c.texts);
+  EXPECT_EQ(textX, c.textX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chart, PaintCycleChartTest,
+                         testing::Values(
+                             // Half width 9: labels under bars 2 and 12, centred on x = 71 and 101; 256 / 11 = 23.3.
+                             ChartCase{"Labels18", false, 18, 147, {"256.0", "23.3"}, {62, 92}},
+                             // Half width 11: under bars 2 and 14; 256 / 13 = 19.7.
+                             ChartCase{"Labels22", false, 22, 147, {"256.0", "19.7"}, {60, 96}},
+                             // Zeroed: no transform, every bar flat, the labels as usual.
+                             ChartCase{"Zeroed", true, 18, 0, {"256.0", "23.3"}, {62, 92}}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(PaintCycleSizes, ABoxSmallerThanItsMarginsGoesOnWithNegativeFigures) {
   for (const auto& [width, height] : {std::pair{0, 0}, {100, 10}, {19, 59}, {121, 16}}) {
     FormState form;

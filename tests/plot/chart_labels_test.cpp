@@ -36,11 +36,28 @@ TEST(ChartLabels, ALabelGoesWhereItDoesNotCrowdThePreviousOne) {
   EXPECT_EQ(labels.LastLabelRight, 64 + 3 * 122 + 1 + 9);
 }
 
-TEST(ChartLabels, WiderLabelsStandFurtherApart) {
-  // HalfLabelWidth 12 (6 px a character): every twelfth bar.
-  EXPECT_EQ(BarsOf(PlaceChartLabels(kChart, 128, 256, 12)),
-            (std::vector<int>{2, 14, 26, 38, 50, 62, 74, 86, 98, 110, 122}));
+struct SpacingCase {
+  const char* name;
+  int halfLabelWidth;
+  std::vector<int> bars;
+  friend void PrintTo(const SpacingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LabelSpacingTest : public testing::TestWithParam<SpacingCase> {};
+
+TEST_P(LabelSpacingTest, WiderLabelsStandFurtherApart) {
+  EXPECT_EQ(BarsOf(PlaceChartLabels(kChart, 128, 256, GetParam().halfLabelWidth)), GetParam().bars);
 }
+
+INSTANTIATE_TEST_SUITE_P(ChartLabels, LabelSpacingTest,
+                         testing::Values(
+                             // After bar b the next must have 64 + 3i - w > 64 + 3b + 1 + w + 10, so 3(i - b) > 2w
+                             // + 11. w = 11 lands exactly on it at i - b = 11: that bar does not pass, the next does.
+                             SpacingCase{"HalfWidth11", 11, {2, 14, 26, 38, 50, 62, 74, 86, 98, 110, 122}},
+                             // w = 10: 3(i - b) > 31, every eleventh bar.
+                             SpacingCase{"HalfWidth10", 10, {2, 13, 24, 35, 46, 57, 68, 79, 90, 101, 112, 123}},
+                             SpacingCase{"HalfWidth12", 12, {2, 14, 26, 38, 50, 62, 74, 86, 98, 110, 122}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ChartLabels, ABinCountBeyondTheArrayRaisesRangeError) {
   EXPECT_THROW(PlaceChartLabels(kChart, 257, 512, 9), ERangeError);

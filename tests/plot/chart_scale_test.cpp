@@ -17,7 +17,22 @@ TEST(ChartScale, TheTallestBarIs35PercentOfTheArea) {
   EXPECT_EQ(scale.BarHeight(5.0).value, 147);  // Round(420 * 0.35)
   EXPECT_EQ(scale.BarHeight(1.0).value, 29);   // 29.4
   EXPECT_EQ(scale.BarHeight(0.0).value, 0);
+  // The scale is the double just below 29.4; times 2.5 in extended precision that is
+  // 73.4999999999999964, which rounds to 73. A product rounded to a double first would be 73.5
+  // and round to 74.
+  EXPECT_EQ(scale.BarHeight(2.5).value, 73);
 }
+
+class ScaleRoundingTest : public testing::TestWithParam<int> {};
+
+TEST_P(ScaleRoundingTest, AreaHeightTimes035IsWorkedInExtendedPrecision) {
+  // With a peak of 4 the scale is AreaHeight * 0.35 / 4, the last step exact: the double
+  // nearest to 7 AreaHeight / 20, a quarter of it. A 0.35 held as a double misses it here.
+  const int area = GetParam();
+  EXPECT_EQ(ScaleChart(4.0, area, false).AmplitudeScale, (7.0 * area) / 20.0 / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChartScale, ScaleRoundingTest, testing::Values(3, 6, 7, 11, 12, 420));
 
 TEST(ChartScale, ZeroedOrAllZeroGiveNoScaleAndFlatBars) {
   EXPECT_EQ(ScaleChart(5.0, 420, true).AmplitudeScale, 0);
@@ -44,9 +59,7 @@ TEST(ChartScale, TheRatioToAHeightGivesABarOfThatHeight) {
 
 TEST(ChartScale, AZeroAmplitudeStaysZeroWhateverTheHeight) {
   const ChartScale scale = ScaleChart(5.0, 420, false);
-  const double ratio = scale.RatioToHeight(300, 0.0);
-  EXPECT_TRUE(std::isfinite(ratio));
-  EXPECT_EQ(ratio * 0.0, 0.0);
+  EXPECT_TRUE(std::isfinite(scale.RatioToHeight(300, 0.0)));
 }
 
 }  // namespace
