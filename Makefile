@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test screenshot sanitize clean
+.PHONY: all deps build run test screenshot sanitize soak fuzz clean
 
 all: build
 
@@ -33,9 +33,22 @@ test: build
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/screenshot docs
 
-# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests again under AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer;
+# .ci/run runs it after `make test`.
+sanitize: export ASAN_OPTIONS = detect_leaks=1
+sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS=-DFOURIER_SANITIZE=ON
 
+# Hours of randomized and extreme use (scripts/soak): 1,000,000 monkey events across seeds and
+# display scales, and the extreme-use tests at full counts.
+soak: build
+	scripts/soak $(BUILD)
+
+# Coverage-guided fuzzing of the core (scripts/fuzz: clang and libFuzzer, in build-fuzz);
+# FUZZ_SECONDS per target, 60 by default.
+fuzz: deps
+	scripts/fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

@@ -12,12 +12,14 @@
 //      element 2    F_n = sum of (-1)^j x_j, the highest harmonic
 //      2h+1, 2h+2   Re F_h and Im F_h, for h = 1..n-1
 //    A component A cos(pi h j / n + phi) gives n A cos(phi) in 2h+1 and -n A sin(phi) in 2h+2.
-// Elements above 2n are never touched.
+// For a power of two, elements above 2n are never touched.
 //
-// Failures: ERangeError when an index leaves 1..512 (a count above 256, or one that is not a
-// power of two), leaving the array as far as the transform got; EIntOverflow when the index
-// arithmetic overflows; EZeroDivide for RealFFT with a count of 0 or ComplexFFT with a
-// direction of 0; EOverflow or EInvalidOp when the results overflow a double or are invalid.
+// A count that is not a power of two gives no transform: the result means nothing, and elements
+// above 2n may change, though every access stays checked.
+//
+// Failures: ERangeError when an index leaves 1..512 (a count above 256), leaving the array as
+// far as the transform got; EIntOverflow when the index arithmetic overflows; EZeroDivide for RealFFT with a count of 0
+// or ComplexFFT with a direction of 0; EOverflow or EInvalidOp when the results overflow a double or are invalid.
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 // A refused action changes nothing the user had: whichever step fails, the document is as it
-// was before the action, the paint box is redrawn from it, and the one failure propagates.
+// was before the action, the paint box is redrawn from it, the one failure propagates, and the
+// next action gives what it gives without the fault.
 // On a 513 x 480 paint box: bars 3 px wide from x = 64 + 3i, baseline 445, tallest bar 147 px.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "dsp/fft.hpp"
 #include "pass/paint_cycle.hpp"
+#include "platform/random.hpp"
 #include "state/state_printers.hpp"
 #include "support/recording_canvas.hpp"
 
@@ -111,14 +113,35 @@ TEST_P(FaultInjectionTest, AFaultAtAnyDrawingCallLeavesTheDocumentAndRedrawsIt) 
   RecordingCanvas fresh;
   RedrawDocument(before, fresh, 513, 480, kSquare);
 
+  // The next action, "Dodaj &szum" with the noise seeded alike, as it goes without a fault.
+  SetRandomizeClock([] { return uint64_t{42}; });
+  FormState unfaulted;
+  static_cast<Document&>(unfaulted) = before;
+  unfaulted.Mode = ModeNoise;
+  RecordingCanvas unfaultedNext;
+  RunPaintPass(unfaulted, before, unfaultedNext, 513, 480, kSquare);
+
   for (int k = 1; k <= calls; ++k) {
     FormState form = Recorded();
     FaultyCanvas canvas(k);
-    EXPECT_THROW(RunPaintPass(form, before, canvas, 513, 480, kSquare), ERangeError) << "call " << k;
+    int failures = 0;
+    try {
+      RunPaintPass(form, before, canvas, 513, 480, kSquare);
+    } catch (const ERangeError&) {
+      ++failures;
+    }
+    ASSERT_EQ(failures, 1) << "fault at call " << k;
     ASSERT_EQ(static_cast<const Document&>(form), before) << "fault at call " << k;
     ASSERT_EQ(form.Mode, ModeIdle);
     ASSERT_EQ(canvas.AfterTheFault(), fresh.Calls()) << "fault at call " << k;
+
+    form.Mode = ModeNoise;
+    RecordingCanvas next;
+    ASSERT_NO_THROW(RunPaintPass(form, form, next, 513, 480, kSquare)) << "after a fault at call " << k;
+    ASSERT_EQ(static_cast<const Document&>(form), static_cast<const Document&>(unfaulted)) << "fault at call " << k;
+    ASSERT_EQ(next.Calls(), unfaultedNext.Calls()) << "fault at call " << k;
   }
+  SetRandomizeClock(nullptr);
 }
 
 // Waveform is left out: it changes no document, so there is nothing to keep.

@@ -21,6 +21,7 @@ put src/pass/cycle.hpp '#include "plot/chart.hpp"'
 put src/app/window.cpp '#include <QWidget>' '#include "pass/cycle.hpp"' '#include "platform/qt/qt_canvas.hpp"'
 put tests/support/log.hpp '#include "platform/canvas.hpp"'
 put tests/plot/chart_test.cpp '#include "plot/chart.hpp"' '#include "support/log.hpp"'
+put tests/fuzz/targets.hpp '#include "pass/cycle.hpp"' '#include "support/log.hpp"'
 put tools/shot.cpp '#include <QApplication>' '#include "app/window.hpp"' '#include <queue>'
 if ! out=$("$checker" "$tree" 2>&1); then
   echo "a clean tree was refused:"
@@ -39,6 +40,7 @@ put tests/support/too_high.hpp '#include "dsp/fft.hpp"'
 put src/dsp/uses_test_support.cpp '#include "support/log.hpp"'
 put src/support/stray.hpp '#include "platform/canvas.hpp"'
 put src/state/lowercase_qt.hpp '#include <qglobal.h>'
+put src/pass/uses_fuzz.cpp '#include "fuzz/targets.hpp"'
 if out=$("$checker" "$tree" 2>&1); then
   echo "the check passed a tree with includes against the layers:"
   echo "$out"
@@ -47,7 +49,7 @@ fi
 status=0
 for expected in 'src/dsp/draws.cpp:2' 'src/plot/sees_qt.cpp:1' 'src/pass/qt_canvas.cpp:1' 'src/state/upward.hpp:1' \
   'src/misc/stray.hpp' 'tests/dsp/fft_test.cpp:1' 'tests/support/too_high.hpp:1' 'src/dsp/uses_test_support.cpp:1' \
-  'src/support/stray.hpp' 'src/state/lowercase_qt.hpp:1' '10 include'; do
+  'src/support/stray.hpp' 'src/state/lowercase_qt.hpp:1' 'src/pass/uses_fuzz.cpp:1' '11 include'; do
   if [[ $out != *"$expected"* ]]; then
     echo "not reported: $expected"
     status=1

@@ -216,8 +216,13 @@ void QtCanvas::TextOut(Int32 x, Int32 y, std::string_view text) {
       deviceY + (texts_.Height() + 1) * ratio_ < 0) {
     return;  // wholly off the picture
   }
+  // On a solid brush the glyphs stay inside the cell just filled: at a fractional ratio their
+  // image reaches a device column or row past it, and blending there again at every redraw
+  // would darken the text's edge, pass after pass.
+  const int clipRight = brushSolid_ ? Device(left + width, width_) : width_;
+  const int clipBottom = brushSolid_ ? Device(top + texts_.Height(), height_) : height_;
   texts_.Draw({bits_, bytesPerLine_, width_, height_, ratio_}, static_cast<int>(deviceX), static_cast<int>(deviceY),
-              text, fontColor_);
+              text, fontColor_, clipRight, clipBottom);
 }
 
 Int32 QtCanvas::TextWidth(std::string_view text) {

@@ -27,7 +27,8 @@ TextCache::Entry& TextCache::Find(std::string_view text) {
 
 int TextCache::Width(std::string_view text) { return Find(text).width; }
 
-void TextCache::Draw(const Target& target, int x, int y, std::string_view text, QRgb color) {
+void TextCache::Draw(const Target& target, int x, int y, std::string_view text, QRgb color, int clipRight,
+                     int clipBottom) {
   Entry& entry = Find(text);
   const qreal ratio = target.ratio;
   if (entry.glyphs.isNull() || entry.color != color || entry.ratio != ratio) {
@@ -48,9 +49,9 @@ void TextCache::Draw(const Target& target, int x, int y, std::string_view text, 
   // dst = src + dst * (1 - alpha), channel by channel, over the part inside the picture.
   const QImage& glyphs = entry.glyphs;
   const int fromX = std::max(0, -x);
-  const int toX = std::min(glyphs.width(), target.width - x);
+  const int toX = std::min({glyphs.width(), target.width - x, clipRight - x});
   const int fromY = std::max(0, -y);
-  const int toY = std::min(glyphs.height(), target.height - y);
+  const int toY = std::min({glyphs.height(), target.height - y, clipBottom - y});
   for (int gy = fromY; gy < toY; ++gy) {
     const auto* source = reinterpret_cast<const QRgb*>(glyphs.constScanLine(gy));
     auto* row = reinterpret_cast<QRgb*>(target.bits + (y + gy) * target.bytesPerLine) + x;

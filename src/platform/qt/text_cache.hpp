@@ -35,8 +35,8 @@ class TextCache {
   };
 
   // Blends the text's glyphs in `color` into the target with their top-left corner at device
-  // pixel (x, y), clipped to it.
-  void Draw(const Target& target, int x, int y, std::string_view text, QRgb color);
+  // pixel (x, y), clipped to the target and left of column clipRight, above row clipBottom.
+  void Draw(const Target& target, int x, int y, std::string_view text, QRgb color, int clipRight, int clipBottom);
 
  private:
   struct Entry {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace fourier {
 namespace {
 
@@ -143,6 +145,43 @@ TEST(QtCanvasRatio, ALogicalPixelIsABlockOfDevicePixels) {
   EXPECT_EQ(picture.pixel(7, 7) | 0xff000000, kBlack);   // logical (3, 3), the last inside
   EXPECT_EQ(picture.pixel(8, 8) | 0xff000000, kWhite);
 }
+
+// A redraw paints the same labels again over themselves: on a solid brush that must leave
+// the picture as one drawing left it, at every ratio, and touch nothing outside the cell.
+class QtCanvasTextRedrawTest : public testing::TestWithParam<qreal> {};
+
+TEST_P(QtCanvasTextRedrawTest, AnOpaqueTextDrawnTwiceIsTheTextDrawnOnce) {
+  const qreal ratio = GetParam();
+  // At a fractional ratio where a cell's edges fall depends on its place: try several.
+  for (int x = 6; x < 10; ++x) {
+    for (int y = 8; y < 11; ++y) {
+      QImage once(static_cast<int>(std::ceil(60 * ratio)), static_cast<int>(std::ceil(30 * ratio)),
+                  QImage::Format_RGB32);
+      once.setDevicePixelRatio(ratio);
+      once.fill(kYellow);  // a background that the cell's white must not leak onto
+      QImage twice = once.copy();
+      const auto draw = [x, y](QImage& picture, int times) {
+        QtCanvas canvas;
+        canvas.Begin(&picture);
+        canvas.SetFontName("Arial");
+        canvas.SetFontSize(8);
+        canvas.SetBrushColor(TColor::clWhite);
+        for (int n = 0; n < times; ++n) {
+          for (const char* label : {"0", "50", "256.0", " 8.5"}) canvas.TextOut(x, y, label);
+        }
+        canvas.End();
+      };
+      draw(once, 1);
+      draw(twice, 2);
+      ASSERT_TRUE(once == twice) << "ratio " << ratio << " at " << x << ", " << y;
+      // Left of the cell the background is untouched.
+      ASSERT_EQ(once.pixel(static_cast<int>(std::floor(x * ratio)) - 1, static_cast<int>((y + 2) * ratio)) | 0xff000000,
+                kYellow);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, QtCanvasTextRedrawTest, testing::Values(1.0, 1.25, 1.5, 1.75, 2.0));
 
 // The same drawing on two pictures: one the clear covers, so it is deferred, and one a pixel
 // larger, where it is drawn at once. What the first shows must be what the second shows.

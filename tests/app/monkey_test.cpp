@@ -1,0 +1,404 @@
+// A seeded random stream of what a person can do to the real window (offscreen): presses and
+// double clicks anywhere in the paint box, the buttons and their accelerators, the scroll bar
+// by mouse and keys, the radio buttons, resizes from 1 x 1 to 4000 x 3000, hiding, showing
+// and minimising. After every event:
+//  - the request was carried out (Mode is idle), unless the window is hidden or minimised and
+//    its new size waits for the repaint that showing it brings;
+//  - Signal and Spectrum are finite, unless a box was shown for the event;
+//  - at most one box per press;
+//  - unless a box was shown, the paint box shows exactly what a fresh redraw of the document
+//    at the same size shows: nothing stale.
+//
+// The stream is a function of the seed alone (the noise too), so a failure replays:
+//   FOURIER_MONKEY_SEED=<seed> FOURIER_MONKEY_EVENTS=<index + 1> FOURIER_MONKEY_TRACE=1 monkey_tests
+// FOURIER_MONKEY_EVENTS sets the number of events (20,000 by default); FOURIER_MONKEY_DUMP=<dir>
+// saves the shown and the fresh picture when they differ.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "app/error_box.hpp"
+#include "app/tf_fft.hpp"
+#include "pass/paint_cycle.hpp"
+#include "platform/qt/qt_canvas.hpp"
+#include "platform/random.hpp"
+#include "plot/band_layout.hpp"
+#include "state/state_printers.hpp"
+
+namespace fourier {
+namespace {
+
+uint64_t EnvNumber(const char* name, uint64_t fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+// A clock for the noise that ticks once per pass, so that the run depends on the seed alone.
+uint64_t noiseTick = 0;
+uint64_t NoiseClock() { return ++noiseTick; }
+
+void Settle() {
+  for (int n = 0; n < 3; ++n) QApplication::processEvents();
+}
+
+class Monkey {
+ public:
+  // boxes counts the error boxes shown so far.
+  Monkey(TF_FFT& window, uint64_t seed, std::function<std::size_t()> boxes)
+      : w_(window), random_(seed), boxes_(std::move(boxes)) {}
+
+  // Does one thing a person could do; returns how many presses it made and describes it.
+  int Act(std::string& what) {
+    const int pick = Uniform(0, 9999);
+    if (pick < 4) return Hammer(what);
+    if (pick < 3800) return PressInRamka(what, /*twice=*/false);
+    if (pick < 4400) return PressInRamka(what, /*twice=*/true);
+    if (pick < 6000) return ClickButton(what);
+    if (pick < 6030) return Accelerator(what);
+    if (pick < 7500) return ScrollBar(what);
+    if (pick < 8600) return RadioButton(what);
+    if (pick < 9500) return Resize(what);
+    return ShowHide(what);
+  }
+
+ private:
+  int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  template <class T>
+  const T& OneOf(std::initializer_list<T> items) {
+    return items.begin()[Uniform(0, static_cast<int>(items.size()) - 1)];
+  }
+
+  int PressInRamka(std::string& what, bool twice) {
+    const int width = w_.Ramka->width();
+    const int height = w_.Ramka->height();
+    const int areaWidth = width - 20;
+    const int areaHeight = height - 60;
+    const int barWidth = std::max(1, areaWidth / 128);
+    const int barOrigin = (areaWidth - barWidth * 128) / 2 + 10;
+    const int base = areaHeight + 25;
+    const int top = static_cast<int>(std::lround(areaHeight * 0.6)) + 20;
+    int x = 0, y = 0;
+    switch (Uniform(0, 5)) {
+      case 0:  // in a bar's column inside the box
+        x = barOrigin + barWidth * Uniform(2, 128) + Uniform(0, barWidth - 1);
+        y = Uniform(std::min(top, base), base);
+        break;
+      case 1:  // above the box, also in the upper bands
+        x = barOrigin + barWidth * Uniform(2, 128);
+        y = Uniform(-5, std::max(-5, top));
+        break;
+      case 2:  // on the baseline
+        x = barOrigin + barWidth * Uniform(2, 128);
+        y = base;
+        break;
+      case 3:  // below the baseline
+        x = barOrigin + barWidth * Uniform(2, 128);
+        y = base + Uniform(1, 40);
+        break;
+      case 4:  // beside the bars
+        x = OneOf({barOrigin + barWidth * 2 - Uniform(1, 8), barOrigin + barWidth * 129 + Uniform(0, 8)});
+        y = Uniform(top, base);
+        break;
+      default:  // anywhere, edges included
+        x = Uniform(-2, width + 2);
+        y = Uniform(-2, height + 2);
+    }
+    const Qt::MouseButton button = OneOf({Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
+    what = std::string(twice ? "double click" : "press") + " in Ramka at " + std::to_string(x) + ", " +
+           std::to_string(y) + " of " + std::to_string(width) + " x " + std::to_string(height);
+    if (twice) {
+      QTest::mouseDClick(w_.Ramka, button, {}, QPoint(x, y));
+      return 2;
+    }
+    QTest::mouseClick(w_.Ramka, button, {}, QPoint(x, y));
+    return 1;
+  }
+
+  // Presses far above one bar until the harmonic would not fit a double and the press is
+  // refused (each press makes it about three times the tallest), as a student who keeps
+  // clicking at the top of the window does.
+  int Hammer(std::string& what) {
+    const int width = w_.Ramka->width();
+    const int areaWidth = width - 20;
+    const int barWidth = std::max(1, areaWidth / 128);
+    const int x = (areaWidth - barWidth * 128) / 2 + 10 + barWidth * Uniform(2, 128);
+    const std::size_t before = boxes_();
+    int presses = 0;
+    while (boxes_() == before && presses < 1500) {
+      QTest::mouseClick(w_.Ramka, Qt::LeftButton, {}, QPoint(x, 1));
+      ++presses;
+    }
+    what = "hammer at x " + std::to_string(x) + " of " + std::to_string(width) + ": " + std::to_string(presses) +
+           " presses";
+    return presses;
+  }
+
+  int ClickButton(std::string& what) {
+    QPushButton* button = OneOf({w_.Kl_plus, w_.Kl_zero, w_.Kl_szum});
+    what = "click " + button->text().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+    return 1;
+  }
+
+  int Accelerator(std::string& what) {
+    const Qt::Key key = OneOf({Qt::Key_D, Qt::Key_Z, Qt::Key_S});
+    what = std::string("Alt+") + static_cast<char>(key);
+    QTest::keyClick(w_.windowHandle(), key, Qt::AltModifier);
+    QTest::qWait(120);  // the button clicks itself after a short animation
+    return 1;
+  }
+
+  int ScrollBar(std::string& what) {
+    QScrollBar* bar = w_.SB_T;
+    switch (Uniform(0, 3)) {
+      case 0: {
+        const Qt::Key key =
+            OneOf({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End});
+        what = "key " + std::to_string(key) + " on the scroll bar";
+        bar->setFocus();
+        QTest::keyClick(bar, key);
+        return 1;
+      }
+      case 1: {  // an arrow or the trough
+        const QPoint at(bar->width() / 2, Uniform(0, bar->height() - 1));
+        what = "click on the scroll bar at y " + std::to_string(at.y());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        return 1;
+      }
+      case 2: {  // a drag of the thumb through several positions
+        const int to = OneOf({0, 100, Uniform(0, 100)});
+        what = "drag the scroll bar to " + std::to_string(to);
+        bar->setSliderDown(true);
+        for (int p = bar->value(); p != to; p += p < to ? 1 : -1) bar->setSliderPosition(p);
+        bar->setSliderPosition(to);
+        bar->setSliderDown(false);
+        return 1;
+      }
+      default: {
+        const auto action = OneOf({QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMaximum,
+                                   QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub});
+        what = "scroll bar action " + std::to_string(action);
+        bar->triggerAction(action);
+        return 1;
+      }
+    }
+  }
+
+  int RadioButton(std::string& what) {
+    QRadioButton* button = OneOf<QRadioButton*>({w_.RBs, w_.RBp, w_.RBt});
+    if (Uniform(0, 1) == 0) {
+      what = "click " + button->text().toStdString();
+      QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+      const Qt::Key key = OneOf({Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space});
+      what = "key " + std::to_string(key) + " on " + button->text().toStdString();
+      button->setFocus();
+      QTest::keyClick(button, key);
+    }
+    return 1;
+  }
+
+  int Resize(std::string& what) {
+    QSize size;
+    // Mostly the sizes of real screens; now and then a tiny or a huge one.
+    const int kind = Uniform(0, 39);
+    if (kind < 4) {
+      size = QSize(Uniform(1, 130), Uniform(1, 20));  // client areas below 121 x 16 too
+    } else if (kind < 6) {
+      size = QSize(Uniform(1, 4000), Uniform(1, 3000));
+    } else if (kind < 7) {
+      size = QSize(Uniform(3000, 4000), Uniform(2200, 3000));
+    } else if (kind < 12) {
+      size = QSize(Uniform(900, 1920), Uniform(600, 1200));
+    } else {
+      size = QSize(Uniform(200, 900), Uniform(150, 700));
+    }
+    what = "resize to " + std::to_string(size.width()) + " x " + std::to_string(size.height());
+    w_.resize(size);
+    return 0;
+  }
+
+  int ShowHide(std::string& what) {
+    switch (Uniform(0, 3)) {
+      case 0:
+        what = "hide";
+        w_.hide();
+        break;
+      case 1:
+        what = "show";
+        w_.show();
+        break;
+      case 2:
+        what = "minimise";
+        w_.showMinimized();
+        break;
+      default:
+        what = "restore";
+        w_.showNormal();
+        break;
+    }
+    return 0;
+  }
+
+  TF_FFT& w_;
+  std::mt19937_64 random_;
+  std::function<std::size_t()> boxes_;
+};
+
+// What a fresh redraw of the document shows at the paint box's size and ratio. One canvas
+// serves every redraw, so its texts are rendered once, as the window's are.
+class FreshRedraw {
+ public:
+  const QImage& Of(const TF_FFT& w) {
+    const QImage& shown = w.Ramka->Shown();
+    if (picture_.size() != shown.size() || picture_.devicePixelRatio() != shown.devicePixelRatio()) {
+      picture_ = QImage(shown.size(), QImage::Format_RGB32);
+      picture_.setDevicePixelRatio(shown.devicePixelRatio());
+    }
+    picture_.fill(w.Ramka->palette().color(QPalette::Window));
+    canvas_.Begin(&picture_);
+    const GeneratorControls controls{w.SB_T->value(), w.RBs->isChecked(), w.RBp->isChecked(), w.RBt->isChecked()};
+    RedrawDocument(w.State(), canvas_, w.Ramka->width(), w.Ramka->height(), controls);
+    canvas_.End();
+    return picture_;
+  }
+
+ private:
+  QImage picture_;
+  QtCanvas canvas_;
+};
+
+// Whether the shown picture is the fresh one. One difference is known and allowed: in a band
+// narrower than 129 px the curve's last samples round onto the frame's right edge, a column
+// the frame (which excludes its right edge) never erases, so earlier curves stay there.
+enum class Match { Same, OnlyTheNarrowBandsEdge, Different };
+
+Match Compare(const QImage& shown, const QImage& fresh, int areaWidth) {
+  if (shown.size() != fresh.size()) return Match::Different;
+  // Both pictures are written whole by the canvas and fill, alpha included, so whole rows
+  // can be compared as bytes (QImage's own comparison masks every pixel, many times slower).
+  const qreal ratio = shown.devicePixelRatio();
+  const int edge = areaWidth + 10;
+  const int first = static_cast<int>(std::floor(edge * ratio));
+  const int last = static_cast<int>(std::ceil((edge + 1) * ratio)) - 1;
+  const auto rowBytes = static_cast<std::size_t>(shown.width()) * sizeof(QRgb);
+  Match match = Match::Same;
+  for (int y = 0; y < shown.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(fresh.constScanLine(y));
+    if (std::memcmp(a, b, rowBytes) == 0) continue;
+    for (int x = 0; x < shown.width(); ++x) {
+      if (a[x] == b[x]) continue;
+      if (areaWidth >= 129 || x < first || x > last) return Match::Different;
+      match = Match::OnlyTheNarrowBandsEdge;
+    }
+  }
+  return match;
+}
+
+bool Finite(const TSampleArray& a) {
+  for (int i = 1; i <= 512; ++i) {
+    if (!std::isfinite(a[i])) return false;
+  }
+  return true;
+}
+
+TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
+  const uint64_t seed = EnvNumber("FOURIER_MONKEY_SEED", 20261215);
+  const uint64_t events = EnvNumber("FOURIER_MONKEY_EVENTS", 20000);
+  const bool trace = EnvNumber("FOURIER_MONKEY_TRACE", 0) != 0;
+  const QString dump = qEnvironmentVariable("FOURIER_MONKEY_DUMP");  // a folder for the two pictures
+  noiseTick = 0;
+  SetRandomizeClock(NoiseClock);
+
+  std::vector<QString> boxes;
+  SetErrorPresenter([&boxes](const QString&, const QString& text) { boxes.push_back(text); });
+  auto window = std::make_unique<TF_FFT>();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  Settle();
+
+  Monkey monkey(*window, seed, [&boxes] { return boxes.size(); });
+  FreshRedraw freshRedraw;
+  std::deque<std::string> recent;
+  uint64_t boxesShown = 0;
+  uint64_t picturesCompared = 0;
+  uint64_t narrowEdges = 0;
+  for (uint64_t index = 0; index < events; ++index) {
+    const std::size_t boxesBefore = boxes.size();
+    std::string what;
+    const int presses = monkey.Act(what);
+    Settle();
+    if (trace) std::printf("%llu: %s\n", static_cast<unsigned long long>(index), what.c_str());
+    recent.push_back(what);
+    if (recent.size() > 8) recent.pop_front();
+
+    const std::size_t newBoxes = boxes.size() - boxesBefore;
+    boxesShown += newBoxes;
+    const TF_FFT& w = *window;
+    const bool waiting = !w.isVisible() || w.isMinimized();
+    std::string context = "seed " + std::to_string(seed) + ", event " + std::to_string(index) + " (" + what +
+                          "); replay with FOURIER_MONKEY_SEED=" + std::to_string(seed) +
+                          " FOURIER_MONKEY_EVENTS=" + std::to_string(index + 1) + " FOURIER_MONKEY_TRACE=1; last:";
+    for (const std::string& r : recent) context += " | " + r;
+
+    ASSERT_LE(newBoxes, static_cast<std::size_t>(presses)) << context;
+    if (!waiting) {
+      ASSERT_EQ(w.State().Mode, ModeIdle) << context;
+    } else {
+      ASSERT_TRUE(w.State().Mode == ModeIdle || w.State().Mode == ModeRelayout || w.State().Mode == ModeRestart)
+          << context;
+    }
+    if (newBoxes == 0) {
+      ASSERT_TRUE(Finite(w.State().Signal)) << context;
+      ASSERT_TRUE(Finite(w.State().Spectrum)) << context;
+    }
+    // A pass redraws only the bands of its request, so it can equal a full redraw only where
+    // the bands keep apart. "czas [s]" stands 20 px above its band's lower edge, and spills
+    // over the band above when the top band is lower than that: AreaHeight below 150.
+    const bool bandsApart = LayOutBands(w.Ramka->width(), w.Ramka->height()).AreaHeight >= 150;
+    if (newBoxes == 0 && w.State().Mode == ModeIdle && w.Ramka->width() > 0 && bandsApart &&
+        !w.Ramka->Shown().isNull()) {
+      const QImage& fresh = freshRedraw.Of(w);
+      const Match match = Compare(w.Ramka->Shown(), fresh, w.Ramka->width() - 20);
+      if (match == Match::Different && !dump.isEmpty()) {
+        w.Ramka->Shown().save(dump + QStringLiteral("/shown.png"));
+        fresh.save(dump + QStringLiteral("/fresh.png"));
+      }
+      ASSERT_NE(match, Match::Different) << "the picture is not a redraw of the document; " << context;
+      ++picturesCompared;
+      if (match == Match::OnlyTheNarrowBandsEdge) ++narrowEdges;
+    }
+  }
+  std::printf(
+      "monkey: seed %llu, %llu events, %llu boxes, %llu pictures compared (%llu differing only on a narrow band's "
+      "edge), scale %.2f\n",
+      static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events),
+      static_cast<unsigned long long>(boxesShown), static_cast<unsigned long long>(picturesCompared),
+      static_cast<unsigned long long>(narrowEdges), window->devicePixelRatioF());
+  window.reset();
+  SetErrorPresenter(nullptr);
+  SetRandomizeClock(nullptr);
+}
+
+}  // namespace
+}  // namespace fourier
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
