@@ -18,8 +18,9 @@
 // above 2n may change, though every access stays checked.
 //
 // Failures: ERangeError when an index leaves 1..512 (a count above 256), leaving the array as
-// far as the transform got; EIntOverflow when the index arithmetic overflows; EZeroDivide for RealFFT with a count of 0
-// or ComplexFFT with a direction of 0; EOverflow or EInvalidOp when the results overflow a double or are invalid.
+// far as the transform got; EIntOverflow when the index arithmetic overflows; EZeroDivide for
+// RealFFT with a count of 0 or ComplexFFT with a direction of 0; EOverflow or EInvalidOp when
+// the results overflow a double or are invalid.
 
 #include <cstdint>
 
