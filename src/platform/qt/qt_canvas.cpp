@@ -66,11 +66,11 @@ void QtCanvas::SetFontSize(Int32 points) {
 }
 
 void QtCanvas::SetFontName(std::string_view name) {
-  const QString family = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  if (family != fontName_) {
-    fontName_ = family;
-    fontDirty_ = true;
-  }
+  // Every pass names the same font: compare before making a QString of it, which allocates.
+  if (name == fontNameUtf8_) return;
+  fontNameUtf8_ = name;
+  fontName_ = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  fontDirty_ = true;
 }
 
 void QtCanvas::SetFontStyle(TFontStyle) {}  // regular is the only style drawn
@@ -184,6 +184,28 @@ void QtCanvas::LineTo(Int32 x, Int32 y) {
   const int64_t sy = py < ey ? 1 : -1;
   const int64_t w = std::max(1, penWidth_);
   int64_t error = dx + dy;
+  // The curves' segments lie inside the picture, one device pixel to the logical one: clipped
+  // once for the whole segment, their pixels are written straight into the rows.
+  if (ratio_ == 1 && w == 1 && std::min(px, ex) >= 0 && std::max(px, ex) < width_ && std::min(py, ey) >= 0 &&
+      std::max(py, ey) < height_) {
+    auto x = static_cast<int>(px);
+    auto y = static_cast<int>(py);
+    while (x != ex || y != ey) {
+      QRgb* row = Row(y);
+      if (clear_.Pending(y)) clear_.Settle(row, y, x, x + 1);
+      row[x] = pen_;
+      const int64_t twice = 2 * error;
+      if (twice >= dy) {
+        error += dy;
+        x += static_cast<int>(sx);
+      }
+      if (twice <= dx) {
+        error += dx;
+        y += static_cast<int>(sy);
+      }
+    }
+    return;
+  }
   while (px != ex || py != ey) {
     Plot(px, py, w);
     const int64_t twice = 2 * error;

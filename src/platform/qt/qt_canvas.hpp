@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <string>
 
 #include "platform/canvas.hpp"
 #include "platform/qt/deferred_clear.hpp"
@@ -71,6 +72,7 @@ class QtCanvas : public Canvas {
   QRgb fontColor_;
   int32_t fontPoints_ = 8;
   QString fontName_ = QStringLiteral("Arial");
+  std::string fontNameUtf8_ = "Arial";
   bool fontDirty_ = true;
   TextCache texts_;
   int32_t penX_ = 0;
