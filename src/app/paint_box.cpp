@@ -1,12 +1,16 @@
 #include "app/paint_box.hpp"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
 namespace fourier {
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  // The box paints all of itself: the window need not fill the background under it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 QImage* PaintBox::Picture() {
   if (width() <= 0 || height() <= 0) {
@@ -19,14 +23,33 @@ QImage* PaintBox::Picture() {
     picture_ = QImage(device, QImage::Format_RGB32);
     picture_.setDevicePixelRatio(ratio);
     picture_.fill(palette().color(QPalette::Window));
+    update();  // a new picture is shown whole
   }
   return &picture_;
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
+void PaintBox::Show(const QRect& drawn) {
+  if (drawn.isEmpty() || picture_.isNull()) return;
+  // The logical pixels that hold any of the drawn device pixels.
+  const qreal ratio = picture_.devicePixelRatio();
+  const int left = static_cast<int>(std::floor(drawn.left() / ratio));
+  const int top = static_cast<int>(std::floor(drawn.top() / ratio));
+  const int right = static_cast<int>(std::ceil((drawn.right() + 1) / ratio));
+  const int bottom = static_cast<int>(std::ceil((drawn.bottom() + 1) / ratio));
+  update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+void PaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), picture_);
+  const QRect exposed = event->rect();
+  if (picture_.isNull()) {
+    painter.fillRect(exposed, palette().color(QPalette::Window));  // nothing drawn yet
+    return;
+  }
+  // Only the part asked for: after a pass that changed one band, that band.
+  const qreal ratio = picture_.devicePixelRatio();
+  const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio, exposed.height() * ratio);
+  painter.drawImage(QRectF(exposed), picture_, source);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) { Press(event); }

@@ -1,8 +1,9 @@
 #pragma once
 
 // Ramka, the paint box: it keeps the picture the paint cycle last drew and shows it whenever
-// it is repainted, so an uncovered window shows its plots again. It draws nothing of its own;
-// before the first pass the window's background shows. Presses of the left, right or middle
+// it is repainted, so an uncovered window shows its plots again; after a pass it repaints only
+// what the pass drew. It draws nothing of its own: before the first pass it shows the window's
+// background colour. Presses of the left, right or middle
 // button are reported as mouseDown, the second press of a double click too.
 
 #include <QImage>
@@ -22,6 +23,9 @@ class PaintBox : public QWidget {
 
   // The picture as last drawn.
   const QImage& Shown() const { return picture_; }
+
+  // Shows the part of the picture a pass drew, given in device pixels.
+  void Show(const QRect& drawn);
 
  signals:
   void mouseDown(int x, int y);

@@ -119,7 +119,8 @@ void TF_FFT::Rysuj() {
       // Succeeded or refused, the document is now what the user has: the next action starts
       // from it.
       form.committed_ = form.state_;
-      if (requested) form.Ramka->update();  // also the redraw that follows a refused action
+      // What the pass drew, also the redraw that follows a refused action.
+      if (requested) form.Ramka->Show(form.canvas_.Drawn());
     }
   } show{*this, requested};
   const GeneratorControls controls{SB_T->value(), RBs->isChecked(), RBp->isChecked(), RBt->isChecked()};

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -230,22 +231,35 @@ class Monkey {
     return 0;
   }
 
+  // Mostly away and back within the event; now and then the window stays away, and the
+  // events that follow act on a hidden or minimised window until one shows it again.
   int ShowHide(std::string& what) {
-    switch (Uniform(0, 3)) {
+    switch (Uniform(0, 9)) {
       case 0:
         what = "hide";
         w_.hide();
         break;
       case 1:
-        what = "show";
-        w_.show();
-        break;
-      case 2:
         what = "minimise";
         w_.showMinimized();
         break;
+      case 2:
+      case 3:
+      case 4:
+        what = "hide and show";
+        w_.hide();
+        Settle();
+        w_.show();
+        break;
+      case 5:
+      case 6:
+        what = "minimise and restore";
+        w_.showMinimized();
+        Settle();
+        w_.showNormal();
+        break;
       default:
-        what = "restore";
+        what = "show";
         w_.showNormal();
         break;
     }
@@ -336,6 +350,7 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
   uint64_t boxesShown = 0;
   uint64_t picturesCompared = 0;
   uint64_t narrowEdges = 0;
+  uint64_t screensCompared = 0;
   for (uint64_t index = 0; index < events; ++index) {
     const std::size_t boxesBefore = boxes.size();
     std::string what;
@@ -372,7 +387,24 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
     if (newBoxes == 0 && w.State().Mode == ModeIdle && w.Ramka->width() > 0 && bandsApart &&
         !w.Ramka->Shown().isNull()) {
       const QImage& fresh = freshRedraw.Of(w);
-      const Match match = Compare(w.Ramka->Shown(), fresh, w.Ramka->width() - 20);
+      Match match = Compare(w.Ramka->Shown(), fresh, w.Ramka->width() - 20);
+      // What the screen shows of the paint box, which a pass repaints only in part: at whole
+      // display scales, where the box covers whole device pixels of the window.
+      const qreal ratio = w.devicePixelRatioF();
+      if (match != Match::Different && ratio == std::floor(ratio) && w.isVisible() && !w.isMinimized()) {
+        const QPoint origin = w.Ramka->mapTo(&w, QPoint(0, 0));
+        QImage screen = w.screen()
+                            ->grabWindow(w.winId(), origin.x(), origin.y(), w.Ramka->width(), w.Ramka->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+        // Just shown or restored, the window may not be on the screen at its size yet.
+        if (screen.size() == fresh.size()) {
+          screen.setDevicePixelRatio(ratio);
+          if (Compare(screen, fresh, w.Ramka->width() - 20) == Match::Different) match = Match::Different;
+          if (match == Match::Different && !dump.isEmpty()) screen.save(dump + QStringLiteral("/screen.png"));
+          ++screensCompared;
+        }
+      }
       if (match == Match::Different && !dump.isEmpty()) {
         w.Ramka->Shown().save(dump + QStringLiteral("/shown.png"));
         fresh.save(dump + QStringLiteral("/fresh.png"));
@@ -384,10 +416,11 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
   }
   std::printf(
       "monkey: seed %llu, %llu events, %llu boxes, %llu pictures compared (%llu differing only on a narrow band's "
-      "edge), scale %.2f\n",
+      "edge, %llu also on the screen), scale %.2f\n",
       static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events),
       static_cast<unsigned long long>(boxesShown), static_cast<unsigned long long>(picturesCompared),
-      static_cast<unsigned long long>(narrowEdges), window->devicePixelRatioF());
+      static_cast<unsigned long long>(narrowEdges), static_cast<unsigned long long>(screensCompared),
+      window->devicePixelRatioF());
   window.reset();
   SetErrorPresenter(nullptr);
   SetRandomizeClock(nullptr);

@@ -69,13 +69,13 @@ struct Size {
   qreal ratio;
 };
 
-const Size kSizes[] = {{513, 480, 1},    {513, 480, 1.25}, {513, 480, 1.5},   {513, 480, 2},
-                       {1920, 1080, 1},  {1920, 1080, 1.5}, {3840, 2160, 1}, {140, 120, 1},
-                       {140, 120, 2},    {300, 700, 1.25},  {1000, 200, 1}};
+const Size kSizes[] = {{513, 480, 1},   {513, 480, 1.25},  {513, 480, 1.5}, {513, 480, 2},
+                       {1920, 1080, 1}, {1920, 1080, 1.5}, {3840, 2160, 1}, {140, 120, 1},
+                       {140, 120, 2},   {300, 700, 1.25},  {1000, 200, 1}};
 
 std::string KeyOf(const Size& s, const Request& r) {
-  return std::to_string(s.width) + "x" + std::to_string(s.height) + "@" + QString::number(s.ratio).toStdString() +
-         " " + r.name;
+  return std::to_string(s.width) + "x" + std::to_string(s.height) + "@" + QString::number(s.ratio).toStdString() + " " +
+         r.name;
 }
 
 std::map<std::string, uint64_t> Draw() {

@@ -33,6 +33,7 @@ QRgb QtCanvas::Rgb(TColor color) {
 
 void QtCanvas::Begin(QImage* picture) {
   End();
+  drawn_ = QRect();
   if (picture != nullptr && !picture->isNull()) {
     bits_ = picture->bits();  // detaches here, once: the pass then writes into the picture itself
     bytesPerLine_ = picture->bytesPerLine();
@@ -115,6 +116,7 @@ void QtCanvas::Fill(int64_t left, int64_t top, int64_t right, int64_t bottom, QR
   if (bits_ == nullptr) return;
   const int x0 = Device(left, width_);
   const int x1 = Device(right, width_);
+  MarkDrawn(x0, Device(top, height_), x1, Device(bottom, height_));
   for (int y = Device(top, height_), y1 = Device(bottom, height_); y < y1 && x0 < x1; ++y) {
     QRgb* row = Row(y);
     if (clear_.Pending(y)) clear_.Settle(row, y, x0, x1);
@@ -130,6 +132,7 @@ void QtCanvas::Plot(int64_t x, int64_t y, int64_t width) {
       QRgb* row = Row(line);
       if (clear_.Pending(line)) clear_.Settle(row, line, column, column + 1);
       row[column] = pen_;
+      MarkDrawn(column, line, column + 1, line + 1);
     }
     return;
   }
@@ -147,9 +150,11 @@ void QtCanvas::Rectangle(Int32 x1, Int32 y1, Int32 x2, Int32 y2) {
   // A filled rectangle over the whole picture is a clear: it waits for what is drawn over it.
   if (frame.filled && frame.left == 0 && frame.top == 0 && frame.right == width_ && frame.bottom == height_) {
     clear_.Start(frame);
+    MarkDrawn(0, 0, width_, height_);
     return;
   }
   if (frame.left >= frame.right) return;
+  MarkDrawn(frame.left, frame.top, frame.right, frame.bottom);
   for (int y = frame.top; y < frame.bottom; ++y) {
     QRgb* row = Row(y);
     if (clear_.Pending(y)) clear_.Settle(row, y, frame.filled ? frame.left : 0, frame.filled ? frame.right : 0);
@@ -190,6 +195,8 @@ void QtCanvas::LineTo(Int32 x, Int32 y) {
       std::max(py, ey) < height_) {
     auto x = static_cast<int>(px);
     auto y = static_cast<int>(py);
+    MarkDrawn(static_cast<int>(std::min(px, ex)), static_cast<int>(std::min(py, ey)),
+              static_cast<int>(std::max(px, ex)) + 1, static_cast<int>(std::max(py, ey)) + 1);
     while (x != ex || y != ey) {
       QRgb* row = Row(y);
       if (clear_.Pending(y)) clear_.Settle(row, y, x, x + 1);
@@ -243,6 +250,9 @@ void QtCanvas::TextOut(Int32 x, Int32 y, std::string_view text) {
   // would darken the text's edge, pass after pass.
   const int clipRight = brushSolid_ ? Device(left + width, width_) : width_;
   const int clipBottom = brushSolid_ ? Device(top + texts_.Height(), height_) : height_;
+  MarkDrawn(static_cast<int>(std::max<int64_t>(deviceX, 0)), static_cast<int>(std::max<int64_t>(deviceY, 0)),
+            std::min(clipRight, static_cast<int>(deviceX + std::ceil((width + 1) * ratio_))),
+            std::min(clipBottom, static_cast<int>(deviceY + std::ceil((texts_.Height() + 1) * ratio_))));
   texts_.Draw({bits_, bytesPerLine_, width_, height_, ratio_}, static_cast<int>(deviceX), static_cast<int>(deviceY),
               text, fontColor_, clipRight, clipBottom);
 }

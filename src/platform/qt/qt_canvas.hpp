@@ -26,6 +26,10 @@ class QtCanvas : public Canvas {
   void Begin(QImage* picture);
   void End();
 
+  // The device pixels drawn since Begin, as one rectangle (empty when nothing was drawn): the
+  // part of the picture that must be shown again.
+  QRect Drawn() const { return drawn_; }
+
   // The RGB value a named colour is drawn with.
   static QRgb Rgb(TColor color);
 
@@ -57,6 +61,11 @@ class QtCanvas : public Canvas {
   // Paints the pen's square of `width` logical pixels around (x, y), clipped.
   void Plot(int64_t x, int64_t y, int64_t width);
   void ApplyFont();
+  // Adds the device pixels [left, right) x [top, bottom) to what was drawn, clipped.
+  void MarkDrawn(int left, int top, int right, int bottom) {
+    const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(0, 0, width_, height_);
+    if (!r.isEmpty()) drawn_ |= r;
+  }
 
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
@@ -64,6 +73,7 @@ class QtCanvas : public Canvas {
   int width_ = 0;  // device pixels
   int height_ = 0;
   DeferredClear clear_;
+  QRect drawn_;
 
   QRgb pen_;
   int32_t penWidth_ = 1;
