@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/qt/frame_rows.hpp"
@@ -18,6 +19,12 @@ class DeferredClear {
   void Start(const FrameRows& frame);
 
   bool Pending(int y) const { return active_ && rows_[static_cast<std::size_t>(y)] != 0; }
+
+  // Whether any of the rows from top up to bottom still waits (one scan of the row marks).
+  bool AnyPending(int top, int bottom) const {
+    return active_ && top < bottom &&
+           std::memchr(&rows_[static_cast<std::size_t>(top)], 1, static_cast<std::size_t>(bottom - top)) != nullptr;
+  }
 
   // Writes row y of the frame except in the columns from skipFrom up to skipTo, which the
   // caller is about to paint, and marks the row done.

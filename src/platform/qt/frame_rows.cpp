@@ -6,33 +6,33 @@
 namespace fourier {
 namespace {
 
-// Fills row[from..to) with color. Long runs go to wmemset, which the C library writes with the
-// widest stores the processor has (a wchar_t is a 32-bit pixel on Linux); short runs, the
-// narrow bars' few pixels, are cheaper as a plain loop than as any call.
-void FillRun(QRgb* row, int from, int to, QRgb color) {
-  constexpr int kLongRun = 24;
-  if (to - from >= kLongRun) {
-    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
-      std::wmemset(reinterpret_cast<wchar_t*>(row + from), static_cast<wchar_t>(color), static_cast<size_t>(to - from));
-      return;
-    }
-  }
-  for (int x = from; x < to; ++x) row[x] = color;
-}
-
 // Fills the columns from `from` up to `to`, except those from skipFrom up to skipTo.
 void FillAround(QRgb* row, int from, int to, int skipFrom, int skipTo, QRgb color) {
   if (skipFrom >= skipTo || skipTo <= from || skipFrom >= to) {
-    FillRun(row, from, to, color);
+    FrameRows::FillRun(row, from, to, color);
     return;
   }
-  FillRun(row, from, std::max(from, skipFrom), color);
-  FillRun(row, std::min(to, skipTo), to, color);
+  FrameRows::FillRun(row, from, std::max(from, skipFrom), color);
+  FrameRows::FillRun(row, std::min(to, skipTo), to, color);
 }
 
 }  // namespace
 
+// A wchar_t is a 32-bit pixel on Linux, and wmemset is written with the processor's widest
+// stores.
+void FrameRows::LongRun(QRgb* start, int count, QRgb color) {
+  if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
+    std::wmemset(reinterpret_cast<wchar_t*>(start), static_cast<wchar_t>(color), static_cast<size_t>(count));
+  } else {
+    std::fill(start, start + count, color);
+  }
+}
+
 void FrameRows::WriteRow(QRgb* row, int y, int skipFrom, int skipTo) const {
+  if (skipFrom >= skipTo) {
+    WriteRow(row, y);
+    return;
+  }
   if (y < innerTop || y >= innerBottom) {
     FillAround(row, left, right, skipFrom, skipTo, pen);
     return;

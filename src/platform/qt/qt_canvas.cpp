@@ -33,7 +33,8 @@ QRgb QtCanvas::Rgb(TColor color) {
 
 void QtCanvas::Begin(QImage* picture) {
   End();
-  drawn_ = QRect();
+  drawnLeft_ = drawnTop_ = INT32_MAX;
+  drawnRight_ = drawnBottom_ = 0;
   if (picture != nullptr && !picture->isNull()) {
     bits_ = picture->bits();  // detaches here, once: the pass then writes into the picture itself
     bytesPerLine_ = picture->bytesPerLine();
@@ -155,10 +156,34 @@ void QtCanvas::Rectangle(Int32 x1, Int32 y1, Int32 x2, Int32 y2) {
   }
   if (frame.left >= frame.right) return;
   MarkDrawn(frame.left, frame.top, frame.right, frame.bottom);
+  // A chart's bars: many rows of a few pixels, over rows the chart's box has settled already.
+  // Column by column, the same pixels get the same colours without a row's overhead each.
+  constexpr int kNarrow = 8;
+  if (frame.right - frame.left <= kNarrow && !clear_.AnyPending(frame.top, frame.bottom)) {
+    WriteNarrow(frame);
+    return;
+  }
   for (int y = frame.top; y < frame.bottom; ++y) {
     QRgb* row = Row(y);
     if (clear_.Pending(y)) clear_.Settle(row, y, frame.filled ? frame.left : 0, frame.filled ? frame.right : 0);
     frame.WriteRow(row, y);
+  }
+}
+
+void QtCanvas::WriteNarrow(const FrameRows& frame) {
+  const auto stride = bytesPerLine_ / static_cast<qsizetype>(sizeof(QRgb));
+  const auto column = [&](int x, int from, int to, QRgb color) {
+    QRgb* p = Row(from) + x;
+    for (int y = from; y < to; ++y, p += stride) *p = color;
+  };
+  for (int x = frame.left; x < frame.right; ++x) {
+    if (x < frame.innerLeft || x >= frame.innerRight) {
+      column(x, frame.top, frame.bottom, frame.pen);  // the outline's side columns
+      continue;
+    }
+    column(x, frame.top, frame.innerTop, frame.pen);  // the outline's top and bottom rows
+    column(x, frame.innerBottom, frame.bottom, frame.pen);
+    if (frame.filled) column(x, frame.innerTop, frame.innerBottom, frame.brush);
   }
 }
 
@@ -195,8 +220,28 @@ void QtCanvas::LineTo(Int32 x, Int32 y) {
       std::max(py, ey) < height_) {
     auto x = static_cast<int>(px);
     auto y = static_cast<int>(py);
-    MarkDrawn(static_cast<int>(std::min(px, ex)), static_cast<int>(std::min(py, ey)),
-              static_cast<int>(std::max(px, ex)) + 1, static_cast<int>(std::max(py, ey)) + 1);
+    const int top = static_cast<int>(std::min(py, ey));
+    const int bottom = static_cast<int>(std::max(py, ey)) + 1;
+    MarkDrawn(static_cast<int>(std::min(px, ex)), top, static_cast<int>(std::max(px, ex)) + 1, bottom);
+    // A curve's rows were settled by its band's frame: then no pixel needs the check.
+    if (!clear_.AnyPending(top, bottom)) {
+      const auto stride = bytesPerLine_ / static_cast<qsizetype>(sizeof(QRgb));
+      QRgb* row = Row(y);
+      while (x != ex || y != ey) {
+        row[x] = pen_;
+        const int64_t twice = 2 * error;
+        if (twice >= dy) {
+          error += dy;
+          x += static_cast<int>(sx);
+        }
+        if (twice <= dx) {
+          error += dx;
+          y += static_cast<int>(sy);
+          row += sy * stride;
+        }
+      }
+      return;
+    }
     while (x != ex || y != ey) {
       QRgb* row = Row(y);
       if (clear_.Pending(y)) clear_.Settle(row, y, x, x + 1);
@@ -233,6 +278,22 @@ void QtCanvas::TextOut(Int32 x, Int32 y, std::string_view text) {
   if (bits_ == nullptr) return;
   const int64_t left = x.value();
   const int64_t top = y.value();
+  // On a solid brush at a whole ratio the cell always looks the same: a copy of it.
+  if (brushSolid_ && ratio_ == std::floor(ratio_)) {
+    const int x0 = Device(left, width_);
+    const int x1 = Device(left + width, width_);
+    const int y0 = Device(top, height_);
+    const int y1 = Device(top + texts_.Height(), height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int line = y0; line < y1; ++line) {
+      if (clear_.Pending(line)) clear_.Settle(Row(line), line, x0, x1);
+    }
+    const auto factor = static_cast<int64_t>(ratio_);
+    texts_.DrawOpaque({bits_, bytesPerLine_, width_, height_, ratio_}, static_cast<int>(left * factor),
+                      static_cast<int>(top * factor), text, fontColor_, brush_);
+    MarkDrawn(x0, y0, x1, y1);
+    return;
+  }
   if (brushSolid_) Fill(left, top, left + width, top + texts_.Height(), brush_);
   // The glyphs blend with what lies under them, which must be final first.
   const int lastRow = Device(top + texts_.Height(), height_);

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <algorithm>
 #include <string>
 
 #include "platform/canvas.hpp"
@@ -28,7 +29,10 @@ class QtCanvas : public Canvas {
 
   // The device pixels drawn since Begin, as one rectangle (empty when nothing was drawn): the
   // part of the picture that must be shown again.
-  QRect Drawn() const { return drawn_; }
+  QRect Drawn() const {
+    return drawnLeft_ < drawnRight_ ? QRect(drawnLeft_, drawnTop_, drawnRight_ - drawnLeft_, drawnBottom_ - drawnTop_)
+                                    : QRect();
+  }
 
   // The RGB value a named colour is drawn with.
   static QRgb Rgb(TColor color);
@@ -61,10 +65,21 @@ class QtCanvas : public Canvas {
   // Paints the pen's square of `width` logical pixels around (x, y), clipped.
   void Plot(int64_t x, int64_t y, int64_t width);
   void ApplyFont();
-  // Adds the device pixels [left, right) x [top, bottom) to what was drawn, clipped.
+  // Writes a rectangle a few pixels wide column by column; none of its rows may wait for the
+  // clear.
+  void WriteNarrow(const FrameRows& frame);
+  // Adds the device pixels [left, right) x [top, bottom) to what was drawn, clipped. Plain
+  // integers: it runs for every shape.
   void MarkDrawn(int left, int top, int right, int bottom) {
-    const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(0, 0, width_, height_);
-    if (!r.isEmpty()) drawn_ |= r;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width_);
+    bottom = std::min(bottom, height_);
+    if (left >= right || top >= bottom) return;
+    drawnLeft_ = std::min(drawnLeft_, left);
+    drawnTop_ = std::min(drawnTop_, top);
+    drawnRight_ = std::max(drawnRight_, right);
+    drawnBottom_ = std::max(drawnBottom_, bottom);
   }
 
   uchar* bits_ = nullptr;
@@ -73,7 +88,10 @@ class QtCanvas : public Canvas {
   int width_ = 0;  // device pixels
   int height_ = 0;
   DeferredClear clear_;
-  QRect drawn_;
+  int drawnLeft_ = 0;  // what was drawn since Begin, in device pixels; empty while left >= right
+  int drawnTop_ = 0;
+  int drawnRight_ = 0;
+  int drawnBottom_ = 0;
 
   QRgb pen_;
   int32_t penWidth_ = 1;

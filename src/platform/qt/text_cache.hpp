@@ -38,14 +38,29 @@ class TextCache {
   // pixel (x, y), clipped to the target and left of column clipRight, above row clipBottom.
   void Draw(const Target& target, int x, int y, std::string_view text, QRgb color, int clipRight, int clipBottom);
 
+  // The text on an opaque cell of `background`, its top-left corner at device pixel (x, y),
+  // at a whole ratio: the cell is Width(text) x Height() logical pixels and the glyphs are
+  // clipped to it. What Draw over a cell just filled with the background gives, bit for bit;
+  // composed once and copied from then on.
+  void DrawOpaque(const Target& target, int x, int y, std::string_view text, QRgb color, QRgb background);
+
  private:
   struct Entry {
     int width = 0;
     QImage glyphs;  // premultiplied, in `color`, at `ratio`; null until first drawn
     QRgb color = 0;
     qreal ratio = 0;
+    QImage cell;  // the composed opaque cell, null until first drawn so
+    QRgb cellColor = 0;
+    QRgb cellBackground = 0;
+    qreal cellRatio = 0;
   };
   Entry& Find(std::string_view text);
+  // Renders the entry's glyphs for the colour and ratio, when they are not.
+  void Render(Entry& entry, std::string_view text, QRgb color, qreal ratio);
+  // Blends the glyphs into the rows at (x, y), within [fromX, toX) x [fromY, toY) of the glyphs.
+  static void Blend(const QImage& glyphs, uchar* bits, qsizetype bytesPerLine, int x, int y, int fromX, int toX,
+                    int fromY, int toY);
 
   QFont font_;
   QFontMetrics metrics_;
