@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test screenshot sanitize soak fuzz clean
+.PHONY: all deps build run test screenshot sanitize soak fuzz bench clean
 
 all: build
 
@@ -50,5 +50,12 @@ soak: build
 fuzz: deps
 	scripts/fuzz $(FUZZ_SECONDS)
 
+# Benchmarks (bench/, docs/performance.md): a Release build of their own in build-bench, then
+# every program, each figure printed with its ratio to a yardstick measured in the same run.
+bench: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DFOURIER_BENCH=ON >/dev/null
+	@cmake --build build-bench -j$$(nproc) --target benchmarks
+	bench/run build-bench
+
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-bench

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 namespace fourier {
 
@@ -17,9 +18,10 @@ class PaintBox : public QWidget {
  public:
   explicit PaintBox(QWidget* parent);
 
-  // The picture for a pass at the box's current size and the screen's device-pixel ratio,
-  // reallocated only when these change; null when the box has no area.
-  QImage* Picture();
+  // The picture for a pass at the box's current size and the screen's device-pixel ratio, made
+  // anew only when these change (filled with the window's background unless the pass to come
+  // clears the whole box: `cleared`); null when the box has no area.
+  QImage* Picture(bool cleared);
 
   // The picture as last drawn.
   const QImage& Shown() const { return picture_; }
@@ -38,6 +40,7 @@ class PaintBox : public QWidget {
  private:
   void Press(QMouseEvent* event);
 
+  std::vector<QRgb> pixels_;  // the picture's pixels; keeps its size from picture to picture
   QImage picture_;
 };
 

@@ -110,7 +110,8 @@ void TF_FFT::Rysuj() {
   const bool requested = state_.Mode != ModeIdle;
   if (requested) ++requestsCarriedOut_;
   // A pass with nothing pending draws nothing, so it must not reallocate (and lose) the picture.
-  canvas_.Begin(requested ? Ramka->Picture() : nullptr);
+  const bool clears = state_.Mode == ModeRestart || state_.Mode == ModeRelayout;
+  canvas_.Begin(requested ? Ramka->Picture(clears) : nullptr);
   struct ShowOnExit {
     TF_FFT& form;
     bool requested;
