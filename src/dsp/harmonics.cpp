@@ -39,6 +39,20 @@ void ScaleHarmonic(TSampleArray& spectrum, Int32 h, double ratio) {
   spectrum[im] = StoreDouble(static_cast<long double>(ratio) * spectrum[im]);
 }
 
+void SetHarmonic(TSampleArray& spectrum, Int32 h, long double re, long double im) {
+  const Int32 reIndex = RealIndex(h);
+  const Int32 imIndex = ImaginaryIndex(h);
+  const double storedRe = StoreDouble(re);
+  const double storedIm = StoreDouble(im);
+  spectrum[reIndex] = storedRe;
+  spectrum[imIndex] = storedIm;
+}
+
+HarmonicParts PartsOf(double amplitude, double phase) {
+  return {static_cast<long double>(amplitude) * std::cos(phase),
+          -static_cast<long double>(amplitude) * std::sin(phase)};
+}
+
 void BarAmplitudes(const TSampleArray& spectrum, Int32 binCount, TSampleArray& amplitudes) {
   for (Int32 i = 2; i <= binCount; i += 1) amplitudes[i] = HarmonicAmplitude(spectrum, i - 1);
 }

@@ -23,6 +23,17 @@ double HarmonicPhase(const TSampleArray& spectrum, Int32 h);
 // EOverflow when a product does not fit a double; the real part is then already stored.
 void ScaleHarmonic(TSampleArray& spectrum, Int32 h, double ratio);
 
+// Sets harmonic h to re + i im, each stored as a double.
+void SetHarmonic(TSampleArray& spectrum, Int32 h, long double re, long double im);
+
+// The two parts of the component A cos(pi h j/n + phi) for an amplitude in the spectrum's units
+// and a phase in radians: (A cos phi, -A sin phi).
+struct HarmonicParts {
+  long double re;
+  long double im;
+};
+HarmonicParts PartsOf(double amplitude, double phase);
+
 // The amplitude of each bar of the chart: amplitudes[i] = HarmonicAmplitude(spectrum, i - 1)
 // for i = 2..binCount; amplitudes[1] and elements above binCount are left as they were.
 void BarAmplitudes(const TSampleArray& spectrum, Int32 binCount, TSampleArray& amplitudes);

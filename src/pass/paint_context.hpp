@@ -13,18 +13,21 @@
 #include "platform/checked_int.hpp"
 #include "platform/sample_array.hpp"
 #include "plot/band_layout.hpp"
+#include "plot/chart_view.hpp"
 #include "state/form_state.hpp"
 
 namespace fourier {
 
 struct PaintContext {
-  PaintContext(FormState& form, Canvas& surface, const GeneratorControls& controls, const BandLayout& layout)
-      : Form(form), Surface(surface), Controls(controls), Layout(layout) {}
+  PaintContext(FormState& form, Canvas& surface, const GeneratorControls& controls, const BandLayout& layout,
+               ChartView view = ChartView::Amplitude)
+      : Form(form), Surface(surface), Controls(controls), Layout(layout), View(view) {}
 
   FormState& Form;
   Canvas& Surface;  // Ramka's canvas
   GeneratorControls Controls;
   BandLayout Layout;  // the paint box, its AreaWidth and AreaHeight, and its bands
+  ChartView View;     // what the chart's bars show
 
   Int32 SampleCount = 256;
   Int32 BinCount = 128;

@@ -63,8 +63,17 @@ void TransformSignal(PaintContext& ctx) {
   if (!ctx.Form.Zeroed) RealFFT(ctx.Form.Spectrum, ctx.BinCount.value(), +1);
 }
 
-void CarryOutRequest(FormState& form, Canvas& canvas, Int32 width, Int32 height, const GeneratorControls& controls) {
-  PaintContext ctx{form, canvas, controls, LayOutBands(width, height)};
+void DrawDocument(PaintContext& ctx) {
+  Clear(ctx);
+  FillWave(ctx);
+  PlotTopBand(ctx);
+  PlotMiddleBand(ctx);
+  RedrawChart(ctx);
+}
+
+void CarryOutRequest(FormState& form, Canvas& canvas, Int32 width, Int32 height, const GeneratorControls& controls,
+                     ChartView view) {
+  PaintContext ctx{form, canvas, controls, LayOutBands(width, height), view};
   ctx.SampleCount = 256;
   ctx.BinCount = ctx.SampleCount / 2;
 
@@ -92,32 +101,30 @@ void CarryOutRequest(FormState& form, Canvas& canvas, Int32 width, Int32 height,
     RedrawChart(ctx);
   }
   if (form.Mode == ModeEdit && !form.Zeroed) EditSpectrum(ctx);
+  if (form.Mode == ModeRedraw) DrawDocument(ctx);
+  if (form.Mode == ModeSetHarmonic && !form.Zeroed) SetHarmonicPass(ctx);
 }
 
 }  // namespace
 
 void RedrawDocument(const Document& document, Canvas& canvas, Int32 width, Int32 height,
-                    const GeneratorControls& controls) {
+                    const GeneratorControls& controls, ChartView view) {
   FormState copy;
   static_cast<Document&>(copy) = document;
-  PaintContext ctx{copy, canvas, controls, LayOutBands(width, height)};
+  PaintContext ctx{copy, canvas, controls, LayOutBands(width, height), view};
   SetUpCanvas(canvas);
-  Clear(ctx);
-  FillWave(ctx);
-  PlotTopBand(ctx);
-  PlotMiddleBand(ctx);
-  RedrawChart(ctx);
+  DrawDocument(ctx);
 }
 
 void RunPaintPass(FormState& form, Document before, Canvas& canvas, Int32 width, Int32 height,
-                  const GeneratorControls& controls) {
+                  const GeneratorControls& controls, ChartView view) {
   IdleOnExit dropRequest{form};
   try {
-    CarryOutRequest(form, canvas, width, height, controls);
+    CarryOutRequest(form, canvas, width, height, controls, view);
   } catch (...) {
     static_cast<Document&>(form) = before;
     try {
-      RedrawDocument(before, canvas, width, height, controls);
+      RedrawDocument(before, canvas, width, height, controls, view);
     } catch (...) {
       // The failure being reported is the action's; the picture stays as far as it got.
     }

@@ -1,11 +1,15 @@
 #include "pass/pass_steps.hpp"
 
+#include <numbers>
+
 #include "dsp/harmonics.hpp"
 #include "platform/text.hpp"
 #include "plot/waveform_plot.hpp"
 
 namespace fourier {
 namespace {
+
+constexpr double kPi = std::numbers::pi;
 
 void Plot(PaintContext& ctx, const PixelRect& band, const TSampleArray& samples) {
   PlotSamples(ctx.Surface, band.Left, band.Top, band.Right, band.Bottom, ctx.SampleCount, samples);
@@ -49,7 +53,18 @@ void RedrawChart(PaintContext& ctx) {
   ctx.LastLabelRight = chart.Labels.LastLabelRight;
   if (chart.Labels.Count > 0) ctx.LabelText = RealToText(chart.Labels.end()[-1].Period, 4);
 
-  DrawSpectrum(ctx.Surface, chart, ctx.Wave);
+  switch (ctx.View) {
+    case ChartView::Amplitude: DrawSpectrum(ctx.Surface, chart, ctx.Wave); break;
+    case ChartView::Phase: {
+      TSampleArray degrees;
+      for (Int32 i = 2; i <= ctx.BinCount; i += 1) degrees[i] = HarmonicPhase(ctx.Form.Spectrum, i - 1) * 180 / kPi;
+      DrawPhaseChart(ctx.Surface, chart, ScalePhase(chart.Geometry), degrees, ctx.Wave);
+      break;
+    }
+    case ChartView::Decibel:
+      DrawDecibelChart(ctx.Surface, chart, ScaleDecibels(chart.Scale.PeakAmplitude, ctx.Layout.AreaHeight), ctx.Wave);
+      break;
+  }
 }
 
 }  // namespace fourier

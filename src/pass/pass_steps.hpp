@@ -24,7 +24,7 @@ void PlotMiddleBand(PaintContext& ctx);
 // overflows a double.
 SpectrumChart MeasureChart(PaintContext& ctx);
 
-// Measures the chart and draws it in the bottom band, with its labels.
+// Measures the chart and draws it in the bottom band, with its labels, in the context's view.
 void RedrawChart(PaintContext& ctx);
 
 }  // namespace fourier

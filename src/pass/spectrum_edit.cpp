@@ -1,15 +1,36 @@
 #include "pass/spectrum_edit.hpp"
 
+#include <numbers>
+
 #include "dsp/fft.hpp"
 #include "dsp/harmonics.hpp"
 #include "dsp/signal_range.hpp"
 #include "pass/pass_steps.hpp"
+#include "platform/float_checks.hpp"
+#include "plot/view_scales.hpp"
 
 namespace fourier {
 
+namespace {
+
+// Spectrum changed: Signal is rebuilt from it by the inverse transform, the chart redrawn,
+// Signal rescaled to a peak-to-peak range of 5 and replotted.
+void RebuildFromSpectrum(PaintContext& ctx) {
+  FormState& form = ctx.Form;
+  form.Signal = form.Spectrum;
+  RealFFT(form.Signal, ctx.BinCount.value(), -1);
+
+  RedrawChart(ctx);  // its box paints over the provisional bar
+
+  RescaleToPeakToPeak(form.Signal, ctx.SampleCount, 5.0L);
+  ctx.Surface.SetBrushColor(TColor::clWhite);
+  PlotMiddleBand(ctx);
+}
+
+}  // namespace
+
 void EditSpectrum(PaintContext& ctx) {
   FormState& form = ctx.Form;
-  Canvas& canvas = ctx.Surface;
 
   // The figures of the chart on screen, which the last redraw drew from the same Spectrum.
   const SpectrumChart chart = MeasureChart(ctx);
@@ -17,22 +38,42 @@ void EditSpectrum(PaintContext& ctx) {
   const Int32 i = BarAt(g, ctx.BinCount, form.ClickX, form.ClickY);
   if (i == 0) return;
   ctx.BarLeft = BarLeftOf(g, i);
+  const Int32 h = i - 1;
 
-  // The chart redrawn below covers the provisional bar within the same pass, and a refused
-  // edit redraws the whole box, so the picture shown never has it.
-  DrawProvisionalBar(canvas, g, i, form.ClickY);
+  switch (ctx.View) {
+    case ChartView::Amplitude:
+      // The chart redrawn below covers the provisional bar within the same pass, and a refused
+      // edit redraws the whole box, so the picture shown never has it.
+      DrawProvisionalBar(ctx.Surface, g, i, form.ClickY);
+      // The full clicked height counts, also above the box.
+      ScaleHarmonic(form.Spectrum, h, chart.Scale.RatioToHeight(g.ChartBase - form.ClickY, ctx.Wave[i]));
+      break;
+    case ChartView::Phase: {
+      // The amplitude stays; a harmonic without a phase to show has none to set.
+      if (!(ctx.Wave[i] > chart.Scale.PeakAmplitude * kLeastPhasedAmplitude)) return;
+      const double phase = ScalePhase(g).PhaseAt(form.ClickY) * std::numbers::pi / 180;
+      const HarmonicParts parts = PartsOf(HarmonicAmplitude(form.Spectrum, h), phase);
+      SetHarmonic(form.Spectrum, h, parts.re, parts.im);
+      break;
+    }
+    case ChartView::Decibel: {
+      // The phase stays; a harmonic of amplitude 0 stays 0, and the baseline removes one.
+      const double amplitude = ctx.Wave[i];
+      const double wanted =
+          ScaleDecibels(chart.Scale.PeakAmplitude, ctx.Layout.AreaHeight).AmplitudeAt(g.ChartBase - form.ClickY);
+      ScaleHarmonic(form.Spectrum, h, amplitude > 0 ? StoreDouble(Divide(wanted, amplitude)) : 0.0);
+      break;
+    }
+  }
+  RebuildFromSpectrum(ctx);
+}
 
-  // The full clicked height counts, also above the box.
-  ScaleHarmonic(form.Spectrum, i - 1, chart.Scale.RatioToHeight(g.ChartBase - form.ClickY, ctx.Wave[i]));
-
-  form.Signal = form.Spectrum;
-  RealFFT(form.Signal, ctx.BinCount.value(), -1);
-
-  RedrawChart(ctx);  // its box paints over the provisional bar
-
-  RescaleToPeakToPeak(form.Signal, ctx.SampleCount, 5.0L);
-  canvas.SetBrushColor(TColor::clWhite);
-  PlotMiddleBand(ctx);
+void SetHarmonicPass(PaintContext& ctx) {
+  FormState& form = ctx.Form;
+  if (form.Harmonic < 1 || form.Harmonic >= ctx.BinCount) ThrowRangeError();
+  SetHarmonic(form.Spectrum, form.Harmonic, form.Re, form.Im);
+  MeasureChart(ctx);
+  RebuildFromSpectrum(ctx);
 }
 
 }  // namespace fourier

@@ -12,6 +12,13 @@ namespace fourier {
 // scaling: zero stays zero) and replots it in the middle band. Spectrum keeps the edit
 // unscaled. A click outside every bar's column, at or below the baseline or at y <= 0 changes
 // and draws nothing. The caller runs it only while the signal is not Zeroed.
+// In the phase view the click sets the harmonic's phase to the clicked height and keeps its
+// amplitude; in the decibel view it sets the amplitude by the decibel scale and keeps the
+// phase. No provisional bar is drawn there.
 void EditSpectrum(PaintContext& ctx);
+
+// Sets harmonic Form.Harmonic to Form.Re + i Form.Im, then rebuilds Signal, redraws the chart
+// and replots Signal as an edit does. ERangeError for a harmonic outside 1..BinCount - 1.
+void SetHarmonicPass(PaintContext& ctx);
 
 }  // namespace fourier

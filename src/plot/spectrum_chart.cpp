@@ -16,7 +16,13 @@ void DrawProvisionalBar(Canvas& canvas, const ChartGeometry& g, Int32 i, Int32 t
 
 Int32 HalfLabelWidthOn(Canvas& canvas) { return canvas.TextWidth(kLabelWidthSample) / 2; }
 
-void DrawSpectrum(Canvas& canvas, const SpectrumChart& chart, const TSampleArray& amplitudes) {
+namespace {
+
+// The chart as every view draws it: the box, a bar per harmonic from span(i) = (base, top),
+// the ticks and period labels, the caption; `inside` draws what a view adds in the box before
+// the bars.
+template <class Span, class Inside>
+void DrawChart(Canvas& canvas, const SpectrumChart& chart, Span span, Inside inside) {
   const ChartGeometry& g = chart.Geometry;
   const ChartLabels& labels = chart.Labels;
 
@@ -24,13 +30,15 @@ void DrawSpectrum(Canvas& canvas, const SpectrumChart& chart, const TSampleArray
   canvas.SetBrushColor(TColor::clWhite);
   const PixelRect box = ChartBox(g);
   canvas.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
+  inside(box);
 
   canvas.SetPenColor(TColor::clOlive);
   const ChartLabel* label = labels.begin();
   for (Int32 i = 2; i <= chart.BinCount; i += 1) {
     const Int32 left = BarLeftOf(g, i);
+    const auto [base, top] = span(i);
     canvas.SetBrushColor(TColor::clYellow);
-    canvas.Rectangle(left, g.ChartBase, left + g.BarWidth, g.ChartBase - chart.Scale.BarHeight(amplitudes[i]));
+    canvas.Rectangle(left, base, left + g.BarWidth, top);
     canvas.SetBrushColor(TColor::clWhite);  // background of the label that may follow
 
     if (label != labels.end() && label->Bar == i) {
@@ -43,6 +51,57 @@ void DrawSpectrum(Canvas& canvas, const SpectrumChart& chart, const TSampleArray
 
   canvas.SetBrushStyle(TBrushStyle::bsClear);
   canvas.TextOut(g.ChartRight - 50, g.ChartBase - 15, "okres [s]");
+}
+
+// The view's name in the box's top left corner, on a transparent ground.
+void ViewCaption(Canvas& canvas, const PixelRect& box, std::string_view caption) {
+  canvas.SetBrushStyle(TBrushStyle::bsClear);
+  canvas.TextOut(box.Left + 4, box.Top + 2, caption);
+}
+
+struct Span {
+  Int32 base;
+  Int32 top;
+};
+
+}  // namespace
+
+void DrawSpectrum(Canvas& canvas, const SpectrumChart& chart, const TSampleArray& amplitudes) {
+  const ChartGeometry& g = chart.Geometry;
+  DrawChart(
+      canvas, chart,
+      [&](Int32 i) {
+        return Span{g.ChartBase, g.ChartBase - chart.Scale.BarHeight(amplitudes[i])};
+      },
+      [](const PixelRect&) {});
+}
+
+void DrawPhaseChart(Canvas& canvas, const SpectrumChart& chart, const PhaseScale& scale, const TSampleArray& degrees,
+                    const TSampleArray& amplitudes) {
+  const double least = chart.Scale.PeakAmplitude * kLeastPhasedAmplitude;
+  DrawChart(
+      canvas, chart,
+      [&](Int32 i) {
+        if (!(amplitudes[i] > least)) return Span{scale.Middle, scale.Middle};  // noise has no phase to show
+        return Span{scale.Middle, scale.Middle - scale.Offset(degrees[i])};
+      },
+      [&](const PixelRect& box) {
+        canvas.SetPenColor(TColor::clGray);  // the line of phase 0
+        canvas.MoveTo(box.Left + 1, scale.Middle);
+        canvas.LineTo(box.Right - 1, scale.Middle);
+        ViewCaption(canvas, box, "faza [\u00b0]");
+      });
+}
+
+void DrawDecibelChart(Canvas& canvas, const SpectrumChart& chart, const DecibelScale& scale,
+                      const TSampleArray& amplitudes) {
+  const ChartGeometry& g = chart.Geometry;
+  DrawChart(
+      canvas, chart,
+      [&](Int32 i) {
+        return Span{g.ChartBase, g.ChartBase - scale.BarHeight(amplitudes[i])};
+      },
+      [&](const PixelRect& box) { ViewCaption(canvas, box, "poziom [dB], 60 dB"); });
 }
 
 }  // namespace fourier

@@ -8,6 +8,7 @@
 #include "plot/chart_geometry.hpp"
 #include "plot/chart_labels.hpp"
 #include "plot/chart_scale.hpp"
+#include "plot/view_scales.hpp"
 
 namespace fourier {
 
@@ -17,6 +18,18 @@ struct SpectrumChart {
   ChartScale Scale;
   ChartLabels Labels;
 };
+
+// The phase view: each bar stands from the box's middle line (drawn gray), up for a positive
+// phase, down for a negative one, degrees[i] of -180..180 over the half height; harmonics whose
+// amplitude is not above kLeastPhasedAmplitude of the peak get no bar (the phase of rounding
+// noise teaches nothing). "faza [deg]" in the box's top left corner. Otherwise as DrawSpectrum.
+inline constexpr double kLeastPhasedAmplitude = 1e-9;
+void DrawPhaseChart(Canvas& canvas, const SpectrumChart& chart, const PhaseScale& scale, const TSampleArray& degrees,
+                    const TSampleArray& amplitudes);
+
+// The decibel view: bar heights by the scale, from the baseline. Otherwise as DrawSpectrum.
+void DrawDecibelChart(Canvas& canvas, const SpectrumChart& chart, const DecibelScale& scale,
+                      const TSampleArray& amplitudes);
 
 // Clears the column of bar i inside the box to white and stands a provisional bar in it, red
 // on yellow, from the baseline up to row top, but no higher than the box's top: what a click

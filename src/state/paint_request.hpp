@@ -11,13 +11,15 @@ namespace fourier {
 
 // The request codes; their values are fixed.
 enum class PaintMode : int32_t {
-  ModeRestart = 0,   // clear, refill Signal, draw everything
-  ModeWaveform = 1,  // regenerate the waveform, replot the top band
-  ModeIdle = 2,      // nothing pending
-  ModeAdd = 3,       // add the waveform to Signal, replot signal and spectrum
-  ModeNoise = 4,     // add noise to Signal, then draw as a restart without refill
-  ModeEdit = 5,      // edit the harmonic under (ClickX, ClickY)
-  ModeRelayout = 6,  // new size: clear and redraw everything from Signal as it is
+  ModeRestart = 0,      // clear, refill Signal, draw everything
+  ModeWaveform = 1,     // regenerate the waveform, replot the top band
+  ModeIdle = 2,         // nothing pending
+  ModeAdd = 3,          // add the waveform to Signal, replot signal and spectrum
+  ModeNoise = 4,        // add noise to Signal, then draw as a restart without refill
+  ModeEdit = 5,         // edit the harmonic under (ClickX, ClickY)
+  ModeRelayout = 6,     // new size: clear and redraw everything from Signal as it is
+  ModeRedraw = 7,       // clear and draw everything from the document as it is (undo, a new view)
+  ModeSetHarmonic = 8,  // set one harmonic's two parts, then rebuild the signal as an edit does
 };
 using enum PaintMode;
 
@@ -25,6 +27,10 @@ struct PaintRequest {
   PaintMode Mode = ModeRestart;
   Int32 ClickX = 0;  // last mouse press in Ramka, pixels from its left edge
   Int32 ClickY = 0;  // ... from its top edge, growing downwards
+  // ModeSetHarmonic: the harmonic (1..127) and its new real and imaginary parts.
+  Int32 Harmonic = 0;
+  double Re = 0;
+  double Im = 0;
 };
 
 }  // namespace fourier
