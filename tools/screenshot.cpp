@@ -3,6 +3,9 @@
 //   impulses.png  "&Zeruj", then "&Dodaj sin" with the impulses at position 50
 //   square.png    "&Zeruj", then "&Dodaj sin" with the square wave at position 100
 //   edited.png    then harmonics 3 and 5 removed by clicks on the chart's baseline
+//   readout.png   the main window with the square wave, the pointer on harmonic 3's bar
+//   phase.png     the same signal in the phase view
+//   decibels.png  ... in the decibel view
 // The noise is seeded the same way on every run, so the pictures are too.
 // Run offscreen: QT_QPA_PLATFORM=offscreen screenshot docs
 
@@ -10,13 +13,14 @@
 #include <QDir>
 #include <QTest>
 
+#include "app/main_window.hpp"
 #include "app/tf_fft.hpp"
 #include "platform/random.hpp"
 #include "plot/band_layout.hpp"
 
 namespace {
 
-void Save(fourier::TF_FFT& window, const QDir& dir, const char* name) {
+void Save(QWidget& window, const QDir& dir, const char* name) {
   QApplication::processEvents();
   const QString path = dir.filePath(QString::fromLatin1(name));
   if (!window.grab().save(path)) qFatal("cannot write %s", qPrintable(path));
@@ -68,5 +72,25 @@ int main(int argc, char* argv[]) {
   RemoveHarmonic(window, 3);
   RemoveHarmonic(window, 5);
   Save(window, dir, "edited.png");
+  window.hide();
+
+  fourier::MainWindow main;
+  main.show();
+  if (!QTest::qWaitForWindowExposed(&main)) qFatal("the main window did not show");
+  fourier::TF_FFT& form = *main.Form;
+  Click(form.Kl_zero);
+  Click(form.RBp);
+  form.SB_T->setValue(100);
+  Click(form.Kl_plus);
+  const fourier::ChartGeometry g = fourier::LayOutBands(form.Ramka->width(), form.Ramka->height()).Chart(128);
+  const QPoint onThird(fourier::BarLeftOf(g, 4).value() + 1, g.ChartBase.value() - 10);
+  QTest::mouseMove(form.Ramka, onThird);
+  Save(main, dir, "readout.png");
+  main.ActionFaza->trigger();
+  QTest::mouseMove(form.Ramka, onThird);
+  Save(main, dir, "phase.png");
+  main.ActionDecybele->trigger();
+  QTest::mouseMove(form.Ramka, onThird);
+  Save(main, dir, "decibels.png");
   return 0;
 }

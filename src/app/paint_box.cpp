@@ -1,5 +1,6 @@
 #include "app/paint_box.hpp"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +11,10 @@ namespace fourier {
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
   // The box paints all of itself: the window need not fill the background under it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Readouts follow the pointer without a button held.
+  setMouseTracking(true);
+  // Reached by Tab for the chart's keys; a click keeps the focus where it was, as it always did.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 QImage* PaintBox::Picture(bool cleared) {
@@ -27,9 +32,9 @@ QImage* PaintBox::Picture(bool cleared) {
     if (needed > pixels_.size() || needed < pixels_.size() / 4) {
       pixels_ = std::vector<QRgb>(needed + needed / 4);
     }
-    picture_ = QImage(reinterpret_cast<uchar*>(pixels_.data()), device.width(), device.height(),
-                      static_cast<qsizetype>(device.width()) * static_cast<qsizetype>(sizeof(QRgb)),
-                      QImage::Format_RGB32);
+    picture_ =
+        QImage(reinterpret_cast<uchar*>(pixels_.data()), device.width(), device.height(),
+               static_cast<qsizetype>(device.width()) * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32);
     picture_.setDevicePixelRatio(ratio);
     // A pass that clears the box writes every pixel; any other would leave old ones showing.
     if (!cleared) picture_.fill(palette().color(QPalette::Window));
@@ -60,11 +65,73 @@ void PaintBox::paintEvent(QPaintEvent* event) {
   const qreal ratio = picture_.devicePixelRatio();
   const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio, exposed.height() * ratio);
   painter.drawImage(QRectF(exposed), picture_, source);
+  if (!outline_.isEmpty()) {
+    // Dashed in the highlight colour: it stands out on the yellow bars, the white and the gray.
+    QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(outline_).adjusted(0.5, 0.5, -0.5, -0.5));
+  }
+}
+
+void PaintBox::SetOutline(const QRect& outline) {
+  if (outline == outline_) return;
+  // The old outline's pixels show the picture again; the margin holds the pen's width.
+  if (!outline_.isEmpty()) update(outline_.adjusted(-1, -1, 1, 1));
+  outline_ = outline;
+  if (!outline_.isEmpty()) update(outline_.adjusted(-1, -1, 1, 1));
+}
+
+bool PaintBox::IsChartKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Delete: return true;
+    default: return false;
+  }
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) { Press(event); }
 
 void PaintBox::mouseDoubleClickEvent(QMouseEvent* event) { Press(event); }
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const bool held = (event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) != 0;
+  emit pointerMoved(at.x(), at.y(), held);
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  // The gesture ends when the last of the buttons that edit is up.
+  if ((event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) == 0) emit mouseUp();
+}
+
+void PaintBox::leaveEvent(QEvent* event) {
+  emit pointerLeft();
+  QWidget::leaveEvent(event);
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & ~Qt::KeypadModifier || !IsChartKey(event->key())) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  emit chartKey(event->key());
+}
+
+void PaintBox::focusInEvent(QFocusEvent* event) {
+  emit focusChanged();
+  QWidget::focusInEvent(event);
+}
+
+void PaintBox::focusOutEvent(QFocusEvent* event) {
+  emit focusChanged();
+  QWidget::focusOutEvent(event);
+}
 
 void PaintBox::Press(QMouseEvent* event) {
   const Qt::MouseButton button = event->button();

@@ -5,6 +5,11 @@
 // what the pass drew. It draws nothing of its own: before the first pass it shows the window's
 // background colour. Presses of the left, right or middle
 // button are reported as mouseDown, the second press of a double click too.
+//
+// On top of the picture, never in it, the box draws an outline (the harmonic under the
+// pointer or the one chosen by keyboard), so taking the outline away shows the picture as it
+// was. It reports the pointer's moves, with a button held or not, its leaving, the release
+// of a button and the chart's keys.
 
 #include <QImage>
 #include <QWidget>
@@ -29,17 +34,36 @@ class PaintBox : public QWidget {
   // Shows the part of the picture a pass drew, given in device pixels.
   void Show(const QRect& drawn);
 
+  // The outline drawn over the picture, in the box's pixels; an empty rectangle draws none.
+  void SetOutline(const QRect& outline);
+  QRect Outline() const { return outline_; }
+
+  // The keys the chart answers to; any other goes on to the window.
+  static bool IsChartKey(int key);
+
  signals:
   void mouseDown(int x, int y);
+  void pointerMoved(int x, int y, bool buttonHeld);
+  void pointerLeft();
+  void mouseUp();
+  void chartKey(int key);
+  void focusChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Press(QMouseEvent* event);
 
+  QRect outline_;
   std::vector<QRgb> pixels_;  // the picture's pixels; keeps its size from picture to picture
   QImage picture_;
 };

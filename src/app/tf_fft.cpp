@@ -1,12 +1,17 @@
 #include "app/tf_fft.hpp"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFont>
 #include <algorithm>
+#include <cmath>
 
+#include "app/accessibility.hpp"
 #include "app/error_box.hpp"
 #include "dsp/waveform.hpp"
+#include "pass/harmonic_steps.hpp"
 #include "pass/paint_cycle.hpp"
+#include "plot/band_layout.hpp"
 
 namespace fourier {
 namespace {
@@ -24,6 +29,7 @@ QFont FontOfHeight(const char* family, int pixels) {
 }  // namespace
 
 TF_FFT::TF_FFT(QWidget* parent) : QWidget(parent) {
+  InstallAccessibility();
   setWindowTitle(QStringLiteral("Transformacja Fouriera"));
   setFont(FontOfHeight("MS Sans Serif", 13));
   CreateControls();
@@ -35,12 +41,13 @@ TF_FFT::TF_FFT(QWidget* parent) : QWidget(parent) {
 void TF_FFT::CreateControls() {
   Ramka = new PaintBox(this);
   Ramka->setGeometry(6, 8, 238, 305);
+  Ramka->setAccessibleName(QStringLiteral("Widmo sygnału"));
 
   Panel1 = new QFrame(this);
   Panel1->setGeometry(520, 8, 105, 305);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-  SB_T = new QScrollBar(Qt::Vertical, Panel1);
+  SB_T = new PeriodScrollBar(Qt::Vertical, Panel1);
   SB_T->setGeometry(10, 10, 15, 159);
   SB_T->setRange(0, 100);
   SB_T->setSingleStep(1);
@@ -48,6 +55,7 @@ void TF_FFT::CreateControls() {
   SB_T->setValue(50);
   SB_T->setFocusPolicy(Qt::StrongFocus);
   SB_T->setToolTip(QStringLiteral("Ustawia okres sinusoidy"));
+  SB_T->setAccessibleName(QStringLiteral("Okres sinusoidy"));
 
   L_sinus = new QLabel(QStringLiteral("<- T"), Panel1);
   L_sinus->setGeometry(30, 13, 23, 16);
@@ -88,6 +96,7 @@ void TF_FFT::CreateControls() {
   setTabOrder(RBt, Kl_plus);
   setTabOrder(Kl_plus, Kl_zero);
   setTabOrder(Kl_zero, Kl_szum);
+  setTabOrder(Kl_szum, Ramka);  // the chart's keys come after the lesson's own stops
   SB_T->setFocus();
 }
 
@@ -104,6 +113,37 @@ void TF_FFT::BindHandlers() {
   connect(Kl_zero, &QPushButton::clicked, this, [this] { RunGuarded([this] { Zeruj(); }); });
   connect(Kl_szum, &QPushButton::clicked, this, [this] { RunGuarded([this] { Dodaj_szum(); }); });
   connect(Ramka, &PaintBox::mouseDown, this, [this](int x, int y) { RunGuarded([this, x, y] { PunktU(x, y); }); });
+
+  connect(Ramka, &PaintBox::pointerMoved, this, [this](int x, int y, bool held) {
+    if (held) RunGuarded([this, x, y] { Przeciagnij(x, y); });
+    Wskaz(x, y);
+  });
+  connect(Ramka, &PaintBox::mouseUp, this, [this] { Pusc(); });
+  connect(Ramka, &PaintBox::pointerLeft, this, [this] { Opusc(); });
+  connect(Ramka, &PaintBox::focusChanged, this, [this] { RefreshPointed(); });
+  connect(Ramka, &PaintBox::chartKey, this, [this](int key) { RunGuarded([this, key] { KlawiszWykresu(key); }); });
+  // While the scroll bar moves, the status bar tells the period it sets.
+  connect(SB_T, &QScrollBar::valueChanged, this, [this](int position) {
+    readout_ = PeriodReadout(position, QLocale());
+    emit readoutChanged(readout_);
+  });
+}
+
+GeneratorControls TF_FFT::Controls() const {
+  return {SB_T->value(), RBs->isChecked(), RBp->isChecked(), RBt->isChecked()};
+}
+
+template <class Act>
+void TF_FFT::Step(const QString& text, Act&& act) {
+  CarryOutPending();
+  BeginStep(text);
+  try {
+    act();
+  } catch (...) {
+    EndStep();
+    throw;
+  }
+  EndStep();
 }
 
 void TF_FFT::Rysuj() {
@@ -121,11 +161,13 @@ void TF_FFT::Rysuj() {
       // from it.
       form.committed_ = form.state_;
       // What the pass drew, also the redraw that follows a refused action.
-      if (requested) form.Ramka->Show(form.canvas_.Drawn());
+      if (requested) {
+        form.Ramka->Show(form.canvas_.Drawn());
+        form.RefreshPointed();  // the values read out may have changed
+      }
     }
   } show{*this, requested};
-  const GeneratorControls controls{SB_T->value(), RBs->isChecked(), RBp->isChecked(), RBt->isChecked()};
-  RunPaintPass(state_, committed_, canvas_, Ramka->width(), Ramka->height(), controls);
+  RunPaintPass(state_, committed_, canvas_, Ramka->width(), Ramka->height(), Controls(), view_);
 }
 
 void TF_FFT::CarryOutPending() {
@@ -152,9 +194,10 @@ void TF_FFT::RysujSinus() {
 }
 
 void TF_FFT::Dodaj() {
-  CarryOutPending();
-  state_.Mode = ModeAdd;
-  Rysuj();
+  Step(QStringLiteral("dodanie sinusa"), [this] {
+    state_.Mode = ModeAdd;
+    Rysuj();
+  });
 }
 
 void TF_FFT::Start() {
@@ -164,25 +207,191 @@ void TF_FFT::Start() {
 }
 
 void TF_FFT::Zeruj() {
-  CarryOutPending();
-  state_.Zeroed = true;
-  state_.Mode = ModeRestart;
-  Rysuj();
+  Step(QStringLiteral("zerowanie"), [this] {
+    state_.Zeroed = true;
+    state_.Mode = ModeRestart;
+    Rysuj();
+  });
 }
 
 void TF_FFT::Dodaj_szum() {
-  CarryOutPending();
-  state_.Zeroed = false;
-  state_.Mode = ModeNoise;
-  Rysuj();
+  Step(QStringLiteral("dodanie szumu"), [this] {
+    state_.Zeroed = false;
+    state_.Mode = ModeNoise;
+    Rysuj();
+  });
 }
 
 void TF_FFT::PunktU(int x, int y) {
+  // A press opens a gesture: it and the drag that may follow are one step, closed when the
+  // button is let go.
   CarryOutPending();
+  BeginStep(QString());
+  gesture_ = true;
+  gestureFirst_ = 0;
+  gestureCount_ = 0;
+  EditAt(x, y);
+}
+
+void TF_FFT::EditAt(int x, int y) {
+  lastX_ = x;
+  lastY_ = y;
+  const Pointed hit{Pointed::Kind::Harmonic, HarmonicUnder(Ramka->size(), x, y)};
+  if (hit.Index > 0 && hit.Index != gestureFirst_) {
+    if (gestureCount_ == 0) gestureFirst_ = hit.Index;
+    ++gestureCount_;
+  }
   state_.ClickX = x;
   state_.ClickY = y;
   state_.Mode = ModeEdit;
   Rysuj();
+}
+
+void TF_FFT::Przeciagnij(int x, int y) {
+  if (!gesture_) return;
+  CarryOutPending();
+  const ChartGeometry g = LayOutBands(Ramka->width(), Ramka->height()).Chart(128);
+  const double width = g.BarWidth.value();
+  // The bar columns the pointer crossed since the last move, each edited once as a click at
+  // the height the pointer had there; 1 and 129 stand for "left of" and "right of" the bars.
+  const auto columnOf = [&](int px) {
+    return static_cast<int>(std::clamp(std::floor((px - g.BarOrigin.value()) / width), 1.0, 129.0));
+  };
+  const int from = columnOf(lastX_);
+  const int to = columnOf(x);
+  const int fromX = lastX_;
+  const int fromY = lastY_;
+  if (from == to) {
+    lastX_ = x;
+    lastY_ = y;
+    return;
+  }
+  const int direction = to > from ? 1 : -1;
+  for (int bar = from + direction; bar != to + direction; bar += direction) {
+    if (bar < 2 || bar > 128) continue;
+    if (bar == to) {
+      EditAt(x, y);
+      break;
+    }
+    // Where the straight path entered the column, and its height there.
+    const int left = BarLeftOf(g, bar).value();
+    const int cx = direction > 0 ? left : left + g.BarWidth.value() - 1;
+    const double t = static_cast<double>(cx - fromX) / (x - fromX);
+    EditAt(cx, static_cast<int>(std::lround(fromY + t * (y - fromY))));
+  }
+  lastX_ = x;
+  lastY_ = y;
+}
+
+void TF_FFT::Pusc() { EndStep(); }
+
+void TF_FFT::BeginStep(const QString& text) {
+  EndStep();
+  stepOpen_ = true;
+  stepBefore_ = state_;
+  stepText_ = text;
+}
+
+void TF_FFT::EndStep() {
+  if (!stepOpen_) return;
+  stepOpen_ = false;
+  QString text = stepText_;
+  if (gesture_) {
+    gesture_ = false;
+    text = gestureCount_ > 1 ? QStringLiteral("przeciągnięcie po widmie")
+                             : QStringLiteral("zmianę harmonicznej %1").arg(gestureFirst_);
+  }
+  // A refused action or a click that hit nothing changed nothing: no step.
+  const Document& after = state_;
+  if (after != stepBefore_) emit stepDone(text, stepBefore_, after);
+}
+
+void TF_FFT::SetView(ChartView view) {
+  if (view == view_) return;
+  EndStep();
+  CarryOutPending();
+  view_ = view;
+  state_.Mode = ModeRedraw;
+  Rysuj();
+}
+
+void TF_FFT::Restore(const Document& document) {
+  EndStep();
+  CarryOutPending();
+  static_cast<Document&>(state_) = document;
+  state_.Mode = ModeRedraw;
+  Rysuj();
+}
+
+void TF_FFT::SetHarmonicStep(int h, long double re, long double im, const QString& text) {
+  Step(text, [&] {
+    state_.Harmonic = h;
+    state_.Re = static_cast<double>(re);
+    state_.Im = static_cast<double>(im);
+    state_.Mode = ModeSetHarmonic;
+    Rysuj();
+  });
+}
+
+void TF_FFT::KlawiszWykresu(int key) {
+  EndStep();
+  CarryOutPending();
+  hovering_ = false;  // the keyboard's choice shows until the pointer moves again
+  const int last = kHarmonicCount;
+  switch (key) {
+    case Qt::Key_Left: selected_ = std::max(1, selected_ - 1); break;
+    case Qt::Key_Right: selected_ = std::min(last, selected_ + 1); break;
+    case Qt::Key_Home: selected_ = 1; break;
+    case Qt::Key_End: selected_ = last; break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Delete: {
+      if (selected_ == 0) {
+        selected_ = 1;  // the first key shows which harmonic the next ones change
+        break;
+      }
+      const QString text = key == Qt::Key_Delete ? QStringLiteral("usunięcie harmonicznej %1").arg(selected_)
+                                                 : QStringLiteral("zmianę harmonicznej %1").arg(selected_);
+      const auto parts = key == Qt::Key_Delete ? RemoveHarmonic(state_, selected_)
+                                               : StepHarmonic(state_, selected_, key == Qt::Key_Up ? 1 : -1, view_);
+      if (parts) SetHarmonicStep(selected_, parts->re, parts->im, text);
+      break;
+    }
+    default: break;
+  }
+  RefreshPointed();
+}
+
+void TF_FFT::Wskaz(int x, int y) {
+  hovering_ = true;
+  pointed_ = PointAt(Ramka->size(), x, y);
+  RefreshPointed();
+}
+
+void TF_FFT::Opusc() {
+  hovering_ = false;
+  RefreshPointed();
+}
+
+void TF_FFT::RefreshPointed() {
+  Pointed shown;
+  if (hovering_ && pointed_.What != Pointed::Kind::Nothing) {
+    shown = pointed_;
+  } else if (Ramka->hasFocus() && selected_ > 0) {
+    shown = {Pointed::Kind::Harmonic, selected_};
+  }
+  Ramka->SetOutline(shown.What == Pointed::Kind::Harmonic ? HarmonicColumn(Ramka->size(), shown.Index) : QRect());
+  const QString text = ReadoutOf(state_, Controls(), shown, QLocale());
+  if (text != Ramka->accessibleDescription()) {
+    Ramka->setAccessibleDescription(text);
+    if (QAccessible::isActive()) {
+      QAccessibleValueChangeEvent changed(Ramka, text);
+      QAccessible::updateAccessibility(&changed);
+    }
+  }
+  if (text == readout_) return;
+  readout_ = text;
+  emit readoutChanged(readout_);
 }
 
 void TF_FFT::paintEvent(QPaintEvent*) {

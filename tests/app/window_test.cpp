@@ -199,12 +199,13 @@ TEST_P(TabOrderTest, VisitsScrollBarCheckedRadioAndTheButtonsInOrder) {
   Settle();
   QRadioButton* checked = (*window).*GetParam().checked;
   ASSERT_TRUE(checked->isChecked());
-  std::vector<QWidget*> expected{checked, window->Kl_plus, window->Kl_zero, window->Kl_szum, window->SB_T};
+  // The chart comes last, after the lesson's own stops.
+  std::vector<QWidget*> expected{checked, window->Kl_plus, window->Kl_zero, window->Kl_szum, window->Ramka, window->SB_T};
   if (GetParam().backwards) {
-    expected = {window->Kl_szum, window->Kl_zero, window->Kl_plus, checked, window->SB_T};
+    expected = {window->Ramka, window->Kl_szum, window->Kl_zero, window->Kl_plus, checked, window->SB_T};
   }
   std::vector<QWidget*> visited;
-  for (int n = 0; n < 5; ++n) {
+  for (int n = 0; n < 6; ++n) {
     QTest::keyClick(window->windowHandle(), Qt::Key_Tab, GetParam().backwards ? Qt::ShiftModifier : Qt::NoModifier);
     visited.push_back(QApplication::focusWidget());
   }

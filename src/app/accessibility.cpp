@@ -1,0 +1,71 @@
+#include "app/accessibility.hpp"
+
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QLocale>
+#include <QScrollBar>
+
+#include "app/paint_box.hpp"
+#include "dsp/waveform.hpp"
+
+namespace fourier {
+namespace {
+
+class ChartAccessible : public QAccessibleWidget {
+ public:
+  explicit ChartAccessible(QWidget* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+
+  QString text(QAccessible::Text t) const override {
+    // The readout the window keeps as the chart's description is what the chart's value says.
+    if (t == QAccessible::Value) return widget()->accessibleDescription();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+class PeriodAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit PeriodAccessible(QScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) {
+      return QStringLiteral("%1 próbki").arg(QLocale().toString(PeriodAt(Bar()->value()), 'f', 2));
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QVariant currentValue() const override { return Bar()->value(); }
+  void setCurrentValue(const QVariant& value) override { Bar()->setValue(value.toInt()); }
+  QVariant maximumValue() const override { return Bar()->maximum(); }
+  QVariant minimumValue() const override { return Bar()->minimum(); }
+  QVariant minimumStepSize() const override { return Bar()->singleStep(); }
+
+ private:
+  QScrollBar* Bar() const { return static_cast<QScrollBar*>(widget()); }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className == QLatin1String(PaintBox::staticMetaObject.className())) {
+    return new ChartAccessible(static_cast<QWidget*>(object));
+  }
+  if (className == QLatin1String(PeriodScrollBar::staticMetaObject.className())) {
+    return new PeriodAccessible(static_cast<QScrollBar*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace fourier

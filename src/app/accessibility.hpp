@@ -1,0 +1,23 @@
+#pragma once
+
+// What a screen reader is told of the window's own widgets: the spectrum chart's value is the
+// readout of the harmonic chosen on it, the period scroll bar's value is the period it sets.
+
+#include <QScrollBar>
+
+namespace fourier {
+
+// The scroll bar that sets the generator's period: a class of its own only so that screen
+// readers can be told the period as its value (the toolkit's own scroll bar answers first).
+class PeriodScrollBar : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  using QScrollBar::QScrollBar;
+};
+
+// Installs the accessibility factory for the chart (a PaintBox) and the PeriodScrollBar;
+// installing it again does nothing.
+void InstallAccessibility();
+
+}  // namespace fourier

@@ -1,0 +1,392 @@
+// The main window around the lesson's window: its menus, undo and redo, the chart's views, the
+// readouts, drag editing and the chart's keys, on the real window (offscreen) with Qt Test
+// input.
+
+#include "app/main_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+
+#include "app/error_box.hpp"
+#include "dsp/fft.hpp"
+#include "dsp/harmonics.hpp"
+#include "pass/paint_cycle.hpp"
+#include "platform/qt/qt_canvas.hpp"
+#include "plot/band_layout.hpp"
+#include "state/state_printers.hpp"
+
+namespace fourier {
+namespace {
+
+void Settle() {
+  for (int n = 0; n < 3; ++n) QApplication::processEvents();
+}
+
+class MainWindowTest : public testing::Test {
+ public:
+  void SetUp() override {
+    SetErrorPresenter([this](const QString&, const QString& text) { errors.push_back(text); });
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    main = std::make_unique<MainWindow>();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    Settle();
+    form = main->Form;
+  }
+  void TearDown() override {
+    main.reset();
+    QLocale::setDefault(QLocale::c());
+    SetErrorPresenter(nullptr);
+  }
+
+  const Document& Doc() const { return form->State(); }
+  ChartGeometry Geometry() const { return LayOutBands(form->Ramka->width(), form->Ramka->height()).Chart(128); }
+  // A point in the column of harmonic h, `above` pixels over the baseline.
+  QPoint OnHarmonic(int h, int above = 0) const {
+    const ChartGeometry g = Geometry();
+    return {BarLeftOf(g, h + 1).value() + g.BarWidth.value() / 2, g.ChartBase.value() - above};
+  }
+
+  void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+  }
+  void ClickRamka(QPoint at) {
+    QTest::mouseClick(form->Ramka, Qt::LeftButton, {}, at);
+    Settle();
+  }
+  // "&Zeruj", the square wave at the longest period, "&Dodaj sin": odd harmonics only.
+  void BuildTheSquareWave() {
+    Click(form->Kl_zero);
+    Click(form->RBp);
+    form->SB_T->setValue(100);
+    Click(form->Kl_plus);
+  }
+  // A pure sine of amplitude 1 at harmonic 1 on the constant 1.0 "&Zeruj" leaves.
+  void BuildTheFundamental() {
+    Click(form->Kl_zero);
+    form->SB_T->setValue(100);
+    Click(form->Kl_plus);
+  }
+
+  // What a redraw of the document as it stands shows, in the view shown.
+  QImage Fresh() {
+    const QImage& shown = form->Ramka->Shown();
+    QImage picture(shown.size(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(shown.devicePixelRatio());
+    picture.fill(form->Ramka->palette().color(QPalette::Window));
+    QtCanvas canvas;
+    canvas.Begin(&picture);
+    const GeneratorControls controls{form->SB_T->value(), form->RBs->isChecked(), form->RBp->isChecked(),
+                                     form->RBt->isChecked()};
+    RedrawDocument(Doc(), canvas, form->Ramka->width(), form->Ramka->height(), controls, form->View());
+    canvas.End();
+    return picture;
+  }
+
+  QString Status() const { return main->statusBar()->currentMessage(); }
+
+  std::unique_ptr<MainWindow> main;
+  TF_FFT* form = nullptr;
+  std::vector<QString> errors;
+};
+
+TEST_F(MainWindowTest, TheLessonsWindowIsTheCentralAreaBetweenTheMenusAndTheStatusBar) {
+  EXPECT_EQ(main->windowTitle(), QStringLiteral("Transformacja Fouriera"));
+  EXPECT_EQ(form->size(), QSize(634, 496));
+  EXPECT_EQ(form->Ramka->size(), QSize(513, 480));
+  EXPECT_EQ(form->geometry().top(), main->menuBar()->geometry().bottom() + 1);
+  EXPECT_EQ(main->statusBar()->geometry().top(), form->geometry().bottom() + 1);
+  // The first activation started the lesson inside the main window too.
+  EXPECT_GT(form->RequestsCarriedOut(), 0);
+  EXPECT_FALSE(Doc().Zeroed);
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+
+  QStringList titles;
+  for (QAction* menu : main->menuBar()->actions()) titles << menu->text();
+  EXPECT_EQ(titles, (QStringList{"&Plik", "&Edycja", "&Widok", "Pomo&c"}));
+  // No menu takes the buttons' accelerators.
+  for (const QString& title : titles) {
+    const QChar key = title.at(title.indexOf('&') + 1).toLower();
+    EXPECT_NE(key, 'd');
+    EXPECT_NE(key, 'z');
+    EXPECT_NE(key, 's');
+  }
+  EXPECT_EQ(main->ActionCofnij->shortcut(), QKeySequence(QKeySequence::Undo));
+  EXPECT_EQ(main->ActionPonow->shortcut(), QKeySequence(QKeySequence::Redo));
+  EXPECT_EQ(main->ActionZakoncz->shortcut(), QKeySequence(QKeySequence::Quit));
+  EXPECT_TRUE(MainWindow::AboutText().contains(QStringLiteral(FOURIER_VERSION)));
+  EXPECT_TRUE(errors.empty());
+}
+
+// Each action that changes the document is one step, named in the menu; undo puts back the
+// document bit for bit and the picture a redraw of it shows, redo the document after it.
+struct StepCase {
+  const char* name;
+  std::function<void(MainWindowTest&)> act;
+  const char* undoText;
+};
+
+class UndoTest : public MainWindowTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(UndoTest, UndoPutsBackTheDocumentAndRedoTheAction) {
+  BuildTheSquareWave();
+  const Document before = Doc();
+  const int steps = main->Steps->count();
+
+  GetParam().act(*this);
+  Settle();
+  const Document after = Doc();
+  ASSERT_NE(after, before);
+  ASSERT_EQ(main->Steps->count(), steps + 1);
+  EXPECT_EQ(main->ActionCofnij->text(), QString::fromUtf8(GetParam().undoText));
+
+  main->ActionCofnij->trigger();
+  Settle();
+  EXPECT_EQ(Doc(), before);
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  EXPECT_TRUE(main->ActionPonow->isEnabled());
+
+  main->ActionPonow->trigger();
+  Settle();
+  EXPECT_EQ(Doc(), after);
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, UndoTest,
+    testing::Values(StepCase{"Zeruj", [](MainWindowTest& t) { t.Click(t.form->Kl_zero); }, "&Cofnij zerowanie"},
+                    StepCase{"DodajSin", [](MainWindowTest& t) { t.Click(t.form->Kl_plus); }, "&Cofnij dodanie sinusa"},
+                    StepCase{"DodajSzum", [](MainWindowTest& t) { t.Click(t.form->Kl_szum); }, "&Cofnij dodanie szumu"},
+                    StepCase{"Click", [](MainWindowTest& t) { t.ClickRamka(t.OnHarmonic(3)); },
+                             "&Cofnij zmianę harmonicznej 3"},
+                    StepCase{"Key",
+                             [](MainWindowTest& t) {
+                               t.form->Ramka->setFocus();
+                               QTest::keyClick(t.form->Ramka, Qt::Key_Right);
+                               QTest::keyClick(t.form->Ramka, Qt::Key_Delete);
+                             },
+                             "&Cofnij usunięcie harmonicznej 1"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(MainWindowTest, ResizingAndTheGeneratorAreNoSteps) {
+  Click(form->Kl_plus);
+  const int steps = main->Steps->count();
+  ASSERT_EQ(steps, 1);
+  form->SB_T->setValue(80);
+  Click(form->RBt);
+  main->resize(main->width() + 40, main->height() + 30);
+  Settle();
+  EXPECT_EQ(main->Steps->count(), steps);
+  // A click on nothing changes nothing and is no step either.
+  ClickRamka(QPoint(1, 1));
+  EXPECT_EQ(main->Steps->count(), steps);
+  // Undo after them still puts back the document before "&Dodaj sin", at the new size.
+  main->ActionCofnij->trigger();
+  Settle();
+  EXPECT_EQ(main->Steps->index(), 0);
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+}
+
+TEST_F(MainWindowTest, DraggingAlongTheBaselineRemovesEveryHarmonicItCrossesInOneStep) {
+  BuildTheSquareWave();
+  const Document before = Doc();
+  const int steps = main->Steps->count();
+  const ChartGeometry g = Geometry();
+  const QPoint start = OnHarmonic(3);
+  QTest::mousePress(form->Ramka, Qt::LeftButton, {}, start);
+  // Coarse moves, as a fast hand makes them: columns between two moves count too.
+  for (int x = start.x(); x <= g.ChartRight.value() + 5; x += 37) QTest::mouseMove(form->Ramka, QPoint(x, start.y()));
+  QTest::mouseMove(form->Ramka, QPoint(g.ChartRight.value() + 5, start.y()));
+  QTest::mouseRelease(form->Ramka, Qt::LeftButton, {}, QPoint(g.ChartRight.value() + 5, start.y()));
+  Settle();
+
+  EXPECT_GT(HarmonicAmplitude(Doc().Spectrum, 1), 0);
+  for (int h = 3; h <= 127; ++h) EXPECT_EQ(HarmonicAmplitude(Doc().Spectrum, h), 0) << "harmonic " << h;
+  EXPECT_EQ(main->Steps->count(), steps + 1);
+  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij przeciągnięcie po widmie"));
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+
+  main->ActionCofnij->trigger();
+  Settle();
+  EXPECT_EQ(Doc(), before);
+}
+
+TEST_F(MainWindowTest, APlainClickIsTheLessonsClick) {
+  BuildTheSquareWave();
+  // The same click carried out by the lesson's handler alone, on a copy of the window's state.
+  const QPoint at = OnHarmonic(5, 40);
+  ClickRamka(at);
+  const Document clicked = Doc();
+  main->ActionCofnij->trigger();
+  Settle();
+  form->PunktU(at.x(), at.y());
+  Settle();
+  EXPECT_EQ(Doc(), clicked);
+}
+
+TEST_F(MainWindowTest, ViewsRedrawTheChartAndTheAmplitudeViewComesBackUnchanged) {
+  BuildTheSquareWave();
+  const QImage amplitude = form->Ramka->Shown();
+  const Document document = Doc();
+  main->ActionFaza->trigger();
+  Settle();
+  EXPECT_EQ(form->View(), ChartView::Phase);
+  EXPECT_NE(form->Ramka->Shown(), amplitude);
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  main->ActionDecybele->trigger();
+  Settle();
+  EXPECT_EQ(form->View(), ChartView::Decibel);
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  main->ActionAmplituda->trigger();
+  Settle();
+  EXPECT_EQ(form->Ramka->Shown(), amplitude);
+  // A view is no step and changes nothing.
+  EXPECT_EQ(Doc(), document);
+  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie sinusa"));
+}
+
+TEST_F(MainWindowTest, AClickInThePhaseViewSetsThePhaseAndKeepsTheAmplitude) {
+  BuildTheFundamental();
+  main->ActionFaza->trigger();
+  Settle();
+  const double amplitude = HarmonicAmplitude(Doc().Spectrum, 1);
+  // The middle line stands for 0 degrees: a click there puts the sine's peak on sample 1.
+  const ChartGeometry g = Geometry();
+  const int middle = (g.ChartTop.value() + g.ChartBase.value()) / 2;
+  ClickRamka(QPoint(OnHarmonic(1).x(), middle));
+  EXPECT_NEAR(HarmonicAmplitude(Doc().Spectrum, 1), amplitude, amplitude * 1e-12);
+  EXPECT_NEAR(HarmonicPhase(Doc().Spectrum, 1), 0.0, 2 * std::numbers::pi / 180);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, HoveringABarReadsOutItsHarmonicInSignalUnitsAndOutlinesItOverThePicture) {
+  BuildTheFundamental();
+  const QImage picture = form->Ramka->Shown();
+  QTest::mouseMove(form->Ramka, OnHarmonic(1, 5));
+  Settle();
+  // sin(2 pi i / 256) at samples i = 1..256 is cos(2 pi j / 256 - 90 + 1.40625 degrees), j = i - 1.
+  EXPECT_EQ(Status(), QStringLiteral("Harmoniczna 1 · okres 256,00 próbki · amplituda 1,0000 · faza -88,6°"));
+  EXPECT_EQ(form->Ramka->Outline(), HarmonicColumn(form->Ramka->size(), 1));
+  EXPECT_FALSE(form->Ramka->Outline().isEmpty());
+  EXPECT_NE(form->Ramka->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+  EXPECT_EQ(form->Ramka->Shown(), picture);  // the outline is never drawn into the picture
+
+  // A harmonic the chart shows as nothing reads 0.
+  QTest::mouseMove(form->Ramka, OnHarmonic(2, 5));
+  Settle();
+  EXPECT_TRUE(Status().startsWith(QStringLiteral("Harmoniczna 2 · okres 128,00 próbki · amplituda 0,0000")));
+
+  // Over the middle band: the sample under the pointer and the signal's value there.
+  const PixelRect middle = LayOutBands(form->Ramka->width(), form->Ramka->height()).MiddleBand();
+  QTest::mouseMove(form->Ramka, QPoint(middle.Left.value() + 1, middle.Top.value() + 20));
+  Settle();
+  EXPECT_TRUE(Status().startsWith(QStringLiteral("Sygnał: próbka "))) << Status().toStdString();
+  EXPECT_TRUE(form->Ramka->Outline().isEmpty());
+
+  // Leaving shows the picture exactly as it was.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(form->Ramka, &leave);
+  Settle();
+  EXPECT_TRUE(form->Ramka->Outline().isEmpty());
+  EXPECT_EQ(form->Ramka->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            picture.convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(Status().isEmpty());
+}
+
+TEST_F(MainWindowTest, TheScrollBarReadsOutThePeriodItSets) {
+  form->SB_T->setValue(50);
+  form->SB_T->setValue(100);
+  Settle();
+  EXPECT_EQ(Status(), QStringLiteral("Okres generatora: 256,00 próbki"));
+  form->SB_T->setValue(0);
+  Settle();
+  EXPECT_EQ(Status(), QStringLiteral("Okres generatora: 4,00 próbki"));
+}
+
+TEST_F(MainWindowTest, TheChartsKeysChooseAHarmonicAndChangeItOneStepAtATime) {
+  BuildTheSquareWave();
+  form->Kl_szum->setFocus();
+  QTest::keyClick(main.get(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form->Ramka);
+
+  QTest::keyClick(form->Ramka, Qt::Key_Right);
+  EXPECT_EQ(form->Selected(), 1);
+  QTest::keyClick(form->Ramka, Qt::Key_End);
+  EXPECT_EQ(form->Selected(), 127);
+  QTest::keyClick(form->Ramka, Qt::Key_Home);
+  QTest::keyClick(form->Ramka, Qt::Key_Right);
+  QTest::keyClick(form->Ramka, Qt::Key_Right);
+  ASSERT_EQ(form->Selected(), 3);
+  EXPECT_EQ(form->Ramka->Outline(), HarmonicColumn(form->Ramka->size(), 3));
+  EXPECT_TRUE(Status().startsWith(QStringLiteral("Harmoniczna 3 ")));
+  EXPECT_EQ(form->Ramka->accessibleDescription(), Status());
+
+  // Up: 1 dB more, the phase kept.
+  const double amplitude = HarmonicAmplitude(Doc().Spectrum, 3);
+  const double phase = HarmonicPhase(Doc().Spectrum, 3);
+  QTest::keyClick(form->Ramka, Qt::Key_Up);
+  Settle();
+  EXPECT_NEAR(HarmonicAmplitude(Doc().Spectrum, 3) / amplitude, std::pow(10.0, 1.0 / 20), 1e-12);
+  EXPECT_NEAR(HarmonicPhase(Doc().Spectrum, 3), phase, 1e-12);
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+
+  // In the phase view: 5 degrees more, the amplitude kept.
+  main->ActionFaza->trigger();
+  Settle();
+  const double louder = HarmonicAmplitude(Doc().Spectrum, 3);
+  QTest::keyClick(form->Ramka, Qt::Key_Down);
+  Settle();
+  EXPECT_NEAR(HarmonicPhase(Doc().Spectrum, 3), phase - 5 * std::numbers::pi / 180, 1e-12);
+  EXPECT_NEAR(HarmonicAmplitude(Doc().Spectrum, 3), louder, louder * 1e-12);
+
+  // Delete removes it. A removed harmonic has no phase to step; in the amplitude view Up brings
+  // it back at -60 dB of the peak.
+  QTest::keyClick(form->Ramka, Qt::Key_Delete);
+  Settle();
+  EXPECT_EQ(HarmonicAmplitude(Doc().Spectrum, 3), 0);
+  QTest::keyClick(form->Ramka, Qt::Key_Up);
+  EXPECT_EQ(HarmonicAmplitude(Doc().Spectrum, 3), 0);
+  main->ActionAmplituda->trigger();
+  QTest::keyClick(form->Ramka, Qt::Key_Up);
+  Settle();
+  EXPECT_NEAR(HarmonicAmplitude(Doc().Spectrum, 3), HarmonicAmplitude(Doc().Spectrum, 1) * 1e-3,
+              HarmonicAmplitude(Doc().Spectrum, 1) * 1e-12);
+
+  // Four edits by key after the two of the square wave: four steps, taken back one at a time.
+  EXPECT_EQ(main->Steps->count(), 2 + 4);
+  for (int n = 0; n < 4; ++n) main->ActionCofnij->trigger();
+  Settle();
+  EXPECT_EQ(HarmonicAmplitude(Doc().Spectrum, 3), amplitude);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, TheChartIsNamedForScreenReaders) {
+  EXPECT_FALSE(form->Ramka->accessibleName().isEmpty());
+  EXPECT_FALSE(form->SB_T->accessibleName().isEmpty());
+  form->SB_T->setValue(100);
+  Settle();
+  QAccessibleInterface* scrollBar = QAccessible::queryAccessibleInterface(form->SB_T);
+  ASSERT_NE(scrollBar, nullptr);
+  EXPECT_EQ(scrollBar->text(QAccessible::Value), QStringLiteral("256,00 próbki"));
+  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(form->Ramka);
+  ASSERT_NE(chart, nullptr);
+  form->Ramka->setFocus();
+  QTest::keyClick(form->Ramka, Qt::Key_Home);
+  EXPECT_TRUE(chart->text(QAccessible::Value).startsWith(QStringLiteral("Harmoniczna 1 ")));
+}
+
+}  // namespace
+}  // namespace fourier
