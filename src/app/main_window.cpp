@@ -69,7 +69,9 @@ void MainWindow::CreateMenus() {
   // Mnemonics keep clear of the buttons' Alt+D, Alt+Z and Alt+S.
   MenuPlik = menuBar()->addMenu(QStringLiteral("&Plik"));
   ActionZakoncz = MenuPlik->addAction(QStringLiteral("Za&kończ"));
-  ActionZakoncz->setShortcut(QKeySequence::Quit);
+  // Desktops without a quit binding of their own (the key themes of some) still get Ctrl+Q.
+  const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+  ActionZakoncz->setShortcuts(quit.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quit);
   ActionZakoncz->setMenuRole(QAction::QuitRole);
   connect(ActionZakoncz, &QAction::triggered, this, &QWidget::close);
 

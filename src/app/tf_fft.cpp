@@ -230,7 +230,12 @@ void TF_FFT::PunktU(int x, int y) {
   gesture_ = true;
   gestureFirst_ = 0;
   gestureCount_ = 0;
-  EditAt(x, y);
+  try {
+    EditAt(x, y);
+  } catch (...) {
+    EndStep();  // a refused press is the whole gesture: the drag that follows edits nothing
+    throw;
+  }
 }
 
 void TF_FFT::EditAt(int x, int y) {
@@ -267,17 +272,23 @@ void TF_FFT::Przeciagnij(int x, int y) {
     return;
   }
   const int direction = to > from ? 1 : -1;
-  for (int bar = from + direction; bar != to + direction; bar += direction) {
-    if (bar < 2 || bar > 128) continue;
-    if (bar == to) {
-      EditAt(x, y);
-      break;
+  try {
+    for (int bar = from + direction; bar != to + direction; bar += direction) {
+      if (bar < 2 || bar > 128) continue;
+      if (bar == to) {
+        EditAt(x, y);
+        break;
+      }
+      // Where the straight path entered the column, and its height there.
+      const int left = BarLeftOf(g, bar).value();
+      const int cx = direction > 0 ? left : left + g.BarWidth.value() - 1;
+      const double t = static_cast<double>(cx - fromX) / (x - fromX);
+      EditAt(cx, static_cast<int>(std::lround(fromY + t * (y - fromY))));
     }
-    // Where the straight path entered the column, and its height there.
-    const int left = BarLeftOf(g, bar).value();
-    const int cx = direction > 0 ? left : left + g.BarWidth.value() - 1;
-    const double t = static_cast<double>(cx - fromX) / (x - fromX);
-    EditAt(cx, static_cast<int>(std::lround(fromY + t * (y - fromY))));
+  } catch (...) {
+    // A refused edit ends the gesture: one box, and what it did before is its step.
+    EndStep();
+    throw;
   }
   lastX_ = x;
   lastY_ = y;

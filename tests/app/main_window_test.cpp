@@ -16,8 +16,10 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <random>
 
 #include "app/error_box.hpp"
+#include "app/readout.hpp"
 #include "dsp/fft.hpp"
 #include "dsp/harmonics.hpp"
 #include "pass/paint_cycle.hpp"
@@ -125,7 +127,7 @@ TEST_F(MainWindowTest, TheLessonsWindowIsTheCentralAreaBetweenTheMenusAndTheStat
   }
   EXPECT_EQ(main->ActionCofnij->shortcut(), QKeySequence(QKeySequence::Undo));
   EXPECT_EQ(main->ActionPonow->shortcut(), QKeySequence(QKeySequence::Redo));
-  EXPECT_EQ(main->ActionZakoncz->shortcut(), QKeySequence(QKeySequence::Quit));
+  EXPECT_FALSE(main->ActionZakoncz->shortcut().isEmpty());
   EXPECT_TRUE(MainWindow::AboutText().contains(QStringLiteral(FOURIER_VERSION)));
   EXPECT_TRUE(errors.empty());
 }
@@ -224,6 +226,99 @@ TEST_F(MainWindowTest, DraggingAlongTheBaselineRemovesEveryHarmonicItCrossesInOn
   EXPECT_EQ(Doc(), before);
 }
 
+TEST_F(MainWindowTest, ADragIsTheSameClicksOneByOne) {
+  BuildTheSquareWave();
+  const Document before = Doc();
+  // One column a move, at heights that change as the hand goes: each lands where a click would.
+  std::vector<QPoint> points;
+  for (int h = 2; h <= 40; ++h) points.push_back(OnHarmonic(h, 3 + (h * 37) % 90));
+  QTest::mousePress(form->Ramka, Qt::LeftButton, {}, points.front());
+  for (std::size_t n = 1; n < points.size(); ++n) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(points[n]), form->Ramka->mapToGlobal(QPointF(points[n])), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(form->Ramka, &move);
+  }
+  QTest::mouseRelease(form->Ramka, Qt::LeftButton, {}, points.back());
+  Settle();
+  const Document dragged = Doc();
+  const QImage picture = form->Ramka->Shown();
+
+  main->ActionCofnij->trigger();
+  Settle();
+  ASSERT_EQ(Doc(), before);
+  for (const QPoint& at : points) ClickRamka(at);
+  EXPECT_EQ(Doc(), dragged);
+  EXPECT_EQ(form->Ramka->Shown(), picture);
+}
+
+// Any sequence of actions: undoing all of them gives back the first document bit for bit,
+// redoing all of them the last, and each step on the way is the document it was.
+TEST_F(MainWindowTest, UndoingAndRedoingAnySequenceGivesBackEveryDocumentOnTheWay) {
+  std::mt19937 random(20261215);
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  std::vector<Document> documents{Doc()};
+  for (int n = 0; n < 40; ++n) {
+    const int steps = main->Steps->index();
+    switch (pick(6)) {
+      case 0: Click(form->Kl_plus); break;
+      case 1: Click(form->Kl_zero); break;
+      case 2: Click(form->Kl_szum); break;
+      case 3: form->SB_T->setValue(pick(101)); break;
+      case 4: ClickRamka(OnHarmonic(1 + pick(127), pick(120))); break;
+      default:
+        form->Ramka->setFocus();
+        QTest::keyClick(form->Ramka, Qt::Key_Right);
+        QTest::keyClick(form->Ramka, pick(2) == 0 ? Qt::Key_Up : Qt::Key_Delete);
+        Settle();
+    }
+    if (main->Steps->index() > steps) documents.push_back(Doc());
+  }
+  ASSERT_EQ(main->Steps->count(), static_cast<int>(documents.size()) - 1);
+  for (int i = static_cast<int>(documents.size()) - 2; i >= 0; --i) {
+    main->ActionCofnij->trigger();
+    Settle();
+    ASSERT_EQ(Doc(), documents[i]) << "after undoing to step " << i;
+  }
+  EXPECT_FALSE(main->ActionCofnij->isEnabled());
+  for (std::size_t i = 1; i < documents.size(); ++i) {
+    main->ActionPonow->trigger();
+    Settle();
+    ASSERT_EQ(Doc(), documents[i]) << "after redoing step " << i;
+  }
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, TheShortcutsReachTheirActions) {
+  Click(form->Kl_plus);
+  const Document added = Doc();
+  QTest::keySequence(main->windowHandle(), QKeySequence::Undo);
+  Settle();
+  EXPECT_NE(Doc(), added);
+  QTest::keySequence(main->windowHandle(), QKeySequence::Redo);
+  Settle();
+  EXPECT_EQ(Doc(), added);
+  QTest::keySequence(main->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_2));
+  Settle();
+  EXPECT_EQ(form->View(), ChartView::Phase);
+  EXPECT_TRUE(main->ActionFaza->isChecked());
+  QTest::keySequence(main->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_3));
+  Settle();
+  EXPECT_EQ(form->View(), ChartView::Decibel);
+  QTest::keySequence(main->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_1));
+  Settle();
+  EXPECT_EQ(form->View(), ChartView::Amplitude);
+  // The buttons' accelerators still reach the buttons.
+  const int steps = main->Steps->count();
+  QTest::keyClick(main->windowHandle(), Qt::Key_Z, Qt::AltModifier);
+  QTest::qWait(150);
+  EXPECT_TRUE(Doc().Zeroed);
+  EXPECT_EQ(main->Steps->count(), steps + 1);
+  QTest::keySequence(main->windowHandle(), main->ActionZakoncz->shortcut());
+  Settle();
+  EXPECT_FALSE(main->isVisible());
+}
+
 TEST_F(MainWindowTest, APlainClickIsTheLessonsClick) {
   BuildTheSquareWave();
   // The same click carried out by the lesson's handler alone, on a copy of the window's state.
@@ -266,8 +361,13 @@ TEST_F(MainWindowTest, AClickInThePhaseViewSetsThePhaseAndKeepsTheAmplitude) {
   // The middle line stands for 0 degrees: a click there puts the sine's peak on sample 1.
   const ChartGeometry g = Geometry();
   const int middle = (g.ChartTop.value() + g.ChartBase.value()) / 2;
+  const Document before = Doc();
   ClickRamka(QPoint(OnHarmonic(1).x(), middle));
   EXPECT_NEAR(HarmonicAmplitude(Doc().Spectrum, 1), amplitude, amplitude * 1e-12);
+  // Nothing else of the spectrum moves.
+  for (int i = 1; i <= 512; ++i) {
+    if (i != 3 && i != 4) EXPECT_EQ(Doc().Spectrum[i], before.Spectrum[i]) << "element " << i;
+  }
   EXPECT_NEAR(HarmonicPhase(Doc().Spectrum, 1), 0.0, 2 * std::numbers::pi / 180);
   EXPECT_TRUE(errors.empty());
 }
@@ -304,6 +404,29 @@ TEST_F(MainWindowTest, HoveringABarReadsOutItsHarmonicInSignalUnitsAndOutlinesIt
   EXPECT_EQ(form->Ramka->grab().toImage().convertToFormat(QImage::Format_RGB32),
             picture.convertToFormat(QImage::Format_RGB32));
   EXPECT_TRUE(Status().isEmpty());
+}
+
+// On noise, every harmonic's readout against the direct sum of the definition over the signal
+// as the middle band shows it.
+TEST_F(MainWindowTest, TheReadoutsAgreeWithTheDirectSum) {
+  Click(form->Kl_szum);
+  const QLocale c = QLocale::c();
+  for (int h = 1; h <= 127; h += 9) {
+    double re = 0, im = 0;
+    for (int j = 0; j < 256; ++j) {
+      re += Doc().Signal[j + 1] * std::cos(2 * std::numbers::pi * h * j / 256);
+      im -= Doc().Signal[j + 1] * std::sin(2 * std::numbers::pi * h * j / 256);
+    }
+    const double amplitude = std::hypot(re, im) / 128;
+    const double degrees = std::atan2(im, re) * 180 / std::numbers::pi;
+    const QString text = HarmonicReadout(Doc(), h, c);
+    const QStringList parts = text.split(QStringLiteral(" · "));
+    ASSERT_EQ(parts.size(), 4) << text.toStdString();
+    EXPECT_NEAR(parts[2].section(' ', 1).toDouble(), amplitude, 0.5e-4) << text.toStdString();
+    const double shown = parts[3].section(' ', 1).chopped(1).toDouble();
+    EXPECT_NEAR(std::remainder(shown - degrees, 360.0), 0, 0.05 + 1e-9) << text.toStdString();
+    EXPECT_EQ(parts[1], QStringLiteral("okres %1 próbki").arg(c.toString(256.0 / h, 'f', 2)));
+  }
 }
 
 TEST_F(MainWindowTest, TheScrollBarReadsOutThePeriodItSets) {

@@ -30,6 +30,7 @@
 #include <string>
 
 #include "app/error_box.hpp"
+#include "app/main_window.hpp"
 #include "app/tf_fft.hpp"
 #include "pass/paint_cycle.hpp"
 #include "platform/qt/qt_canvas.hpp"
@@ -56,12 +57,12 @@ void Settle() {
 class Monkey {
  public:
   // boxes counts the error boxes shown so far.
-  Monkey(TF_FFT& window, uint64_t seed, std::function<std::size_t()> boxes)
-      : w_(window), random_(seed), boxes_(std::move(boxes)) {}
+  Monkey(MainWindow& main, uint64_t seed, std::function<std::size_t()> boxes)
+      : m_(main), w_(*main.Form), random_(seed), boxes_(std::move(boxes)) {}
 
   // Does one thing a person could do; returns how many presses it made and describes it.
   int Act(std::string& what) {
-    const int pick = Uniform(0, 9999);
+    const int pick = Uniform(0, 11999);
     if (pick < 4) return Hammer(what);
     if (pick < 3800) return PressInRamka(what, /*twice=*/false);
     if (pick < 4400) return PressInRamka(what, /*twice=*/true);
@@ -70,7 +71,12 @@ class Monkey {
     if (pick < 7500) return ScrollBar(what);
     if (pick < 8600) return RadioButton(what);
     if (pick < 9500) return Resize(what);
-    return ShowHide(what);
+    if (pick < 10000) return ShowHide(what);
+    if (pick < 10600) return Drag(what);
+    if (pick < 11100) return UndoRedo(what);
+    if (pick < 11400) return View(what);
+    if (pick < 11900) return ChartKey(what);
+    return Hover(what);
   }
 
  private:
@@ -79,6 +85,75 @@ class Monkey {
   template <class T>
   const T& OneOf(std::initializer_list<T> items) {
     return items.begin()[Uniform(0, static_cast<int>(items.size()) - 1)];
+  }
+
+  // A point in the paint box, mostly in the chart's columns, now and then anywhere near it.
+  QPoint PointInRamka() {
+    const int width = w_.Ramka->width();
+    const int height = w_.Ramka->height();
+    const int areaWidth = width - 20;
+    const int areaHeight = height - 60;
+    const int barWidth = std::max(1, areaWidth / 128);
+    const int barOrigin = (areaWidth - barWidth * 128) / 2 + 10;
+    const int base = areaHeight + 25;
+    if (Uniform(0, 3) == 0) return {Uniform(-20, width + 20), Uniform(-20, height + 20)};
+    return {barOrigin + barWidth * Uniform(1, 129) + Uniform(0, barWidth - 1), Uniform(std::min(0, base), base + 3)};
+  }
+
+  // A press, a few moves with the button held, a release: every column crossed is edited.
+  int Drag(std::string& what) {
+    const QPoint start = PointInRamka();
+    const Qt::MouseButton button = OneOf({Qt::LeftButton, Qt::LeftButton, Qt::RightButton});
+    what = "drag from " + std::to_string(start.x()) + ", " + std::to_string(start.y());
+    QTest::mousePress(w_.Ramka, button, {}, start);
+    QPoint at = start;
+    for (int n = Uniform(1, 6); n > 0; --n) {
+      at = PointInRamka();
+      what += " to " + std::to_string(at.x()) + ", " + std::to_string(at.y());
+      // QTest::mouseMove carries no buttons; a drag's moves must.
+      QMouseEvent move(QEvent::MouseMove, QPointF(at), w_.Ramka->mapToGlobal(QPointF(at)), Qt::NoButton, button, {});
+      QApplication::sendEvent(w_.Ramka, &move);
+    }
+    QTest::mouseRelease(w_.Ramka, button, {}, at);
+    return 1;
+  }
+
+  int Hover(std::string& what) {
+    const QPoint at = PointInRamka();
+    what = "pointer to " + std::to_string(at.x()) + ", " + std::to_string(at.y());
+    // No button held: Qt Test's own moves carry the buttons it thinks are down.
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w_.Ramka->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     {});
+    QApplication::sendEvent(w_.Ramka, &move);
+    return 0;
+  }
+
+  int UndoRedo(std::string& what) {
+    const bool undo = Uniform(0, 2) != 0;
+    what = undo ? "undo" : "redo";
+    if (Uniform(0, 1) == 0) {
+      (undo ? m_.ActionCofnij : m_.ActionPonow)->trigger();
+    } else {
+      what += " by key";
+      QTest::keySequence(m_.windowHandle(), undo ? QKeySequence::Undo : QKeySequence::Redo);
+    }
+    return 1;
+  }
+
+  int View(std::string& what) {
+    QAction* view = OneOf({m_.ActionAmplituda, m_.ActionFaza, m_.ActionDecybele});
+    what = "view " + view->text().toStdString();
+    view->trigger();
+    return 1;
+  }
+
+  int ChartKey(std::string& what) {
+    const Qt::Key key = OneOf(
+        {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Delete});
+    what = "key " + std::to_string(key) + " on the chart";
+    w_.Ramka->setFocus();
+    QTest::keyClick(w_.Ramka, key);
+    return 1;
   }
 
   int PressInRamka(std::string& what, bool twice) {
@@ -227,7 +302,7 @@ class Monkey {
       size = QSize(Uniform(200, 900), Uniform(150, 700));
     }
     what = "resize to " + std::to_string(size.width()) + " x " + std::to_string(size.height());
-    w_.resize(size);
+    m_.resize(size);
     return 0;
   }
 
@@ -237,35 +312,36 @@ class Monkey {
     switch (Uniform(0, 9)) {
       case 0:
         what = "hide";
-        w_.hide();
+        m_.hide();
         break;
       case 1:
         what = "minimise";
-        w_.showMinimized();
+        m_.showMinimized();
         break;
       case 2:
       case 3:
       case 4:
         what = "hide and show";
-        w_.hide();
+        m_.hide();
         Settle();
-        w_.show();
+        m_.show();
         break;
       case 5:
       case 6:
         what = "minimise and restore";
-        w_.showMinimized();
+        m_.showMinimized();
         Settle();
-        w_.showNormal();
+        m_.showNormal();
         break;
       default:
         what = "show";
-        w_.showNormal();
+        m_.showNormal();
         break;
     }
     return 0;
   }
 
+  MainWindow& m_;
   TF_FFT& w_;
   std::mt19937_64 random_;
   std::function<std::size_t()> boxes_;
@@ -284,7 +360,7 @@ class FreshRedraw {
     picture_.fill(w.Ramka->palette().color(QPalette::Window));
     canvas_.Begin(&picture_);
     const GeneratorControls controls{w.SB_T->value(), w.RBs->isChecked(), w.RBp->isChecked(), w.RBt->isChecked()};
-    RedrawDocument(w.State(), canvas_, w.Ramka->width(), w.Ramka->height(), controls);
+    RedrawDocument(w.State(), canvas_, w.Ramka->width(), w.Ramka->height(), controls, w.View());
     canvas_.End();
     return picture_;
   }
@@ -339,7 +415,7 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
 
   std::vector<QString> boxes;
   SetErrorPresenter([&boxes](const QString&, const QString& text) { boxes.push_back(text); });
-  auto window = std::make_unique<TF_FFT>();
+  auto window = std::make_unique<MainWindow>();
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   Settle();
@@ -362,8 +438,8 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
 
     const std::size_t newBoxes = boxes.size() - boxesBefore;
     boxesShown += newBoxes;
-    const TF_FFT& w = *window;
-    const bool waiting = !w.isVisible() || w.isMinimized();
+    const TF_FFT& w = *window->Form;
+    const bool waiting = !window->isVisible() || window->isMinimized();
     std::string context = "seed " + std::to_string(seed) + ", event " + std::to_string(index) + " (" + what +
                           "); replay with FOURIER_MONKEY_SEED=" + std::to_string(seed) +
                           " FOURIER_MONKEY_EVENTS=" + std::to_string(index + 1) + " FOURIER_MONKEY_TRACE=1; last:";
@@ -391,10 +467,16 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
       // What the screen shows of the paint box, which a pass repaints only in part: at whole
       // display scales, where the box covers whole device pixels of the window.
       const qreal ratio = w.devicePixelRatioF();
-      if (match != Match::Different && ratio == std::floor(ratio) && w.isVisible() && !w.isMinimized()) {
-        const QPoint origin = w.Ramka->mapTo(&w, QPoint(0, 0));
-        QImage screen = w.screen()
-                            ->grabWindow(w.winId(), origin.x(), origin.y(), w.Ramka->width(), w.Ramka->height())
+      if (match != Match::Different && ratio == std::floor(ratio) && !waiting) {
+        // The outline drawn over the picture is no part of it.
+        const QRect outline = w.Ramka->Outline();
+        if (!outline.isEmpty()) {
+          w.Ramka->SetOutline(QRect());
+          Settle();
+        }
+        const QPoint origin = w.Ramka->mapTo(window.get(), QPoint(0, 0));
+        QImage screen = window->screen()
+                            ->grabWindow(window->winId(), origin.x(), origin.y(), w.Ramka->width(), w.Ramka->height())
                             .toImage()
                             .convertToFormat(QImage::Format_RGB32);
         // Just shown or restored, the window may not be on the screen at its size yet.
@@ -404,6 +486,7 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
           if (match == Match::Different && !dump.isEmpty()) screen.save(dump + QStringLiteral("/screen.png"));
           ++screensCompared;
         }
+        w.Ramka->SetOutline(outline);
       }
       if (match == Match::Different && !dump.isEmpty()) {
         w.Ramka->Shown().save(dump + QStringLiteral("/shown.png"));
