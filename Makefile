@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test screenshot sanitize soak fuzz bench clean
+.PHONY: all deps build run test screenshot sanitize soak fuzz bench package clean
 
 all: build
 
@@ -57,5 +57,12 @@ bench: deps
 	@cmake --build build-bench -j$$(nproc) --target benchmarks
 	bench/run build-bench
 
+# A Debian package of the program (CPack), from a Release build of its own in build-package:
+# build-package/fourier_<version>_<arch>.deb. Only what the package holds is built, not the tests.
+package: deps
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-package -j$$(nproc) --target fourier manual
+	cd build-package && cpack -G DEB
+
 clean:
-	rm -rf build build-sanitize build-fuzz build-bench
+	rm -rf build build-sanitize build-fuzz build-bench build-package

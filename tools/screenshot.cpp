@@ -6,6 +6,7 @@
 //   readout.png   the main window with the square wave, the pointer on harmonic 3's bar
 //   phase.png     the same signal in the phase view
 //   decibels.png  ... in the decibel view
+//   english.png   the main window in English (--lang en), the sine on noise
 // The noise is seeded the same way on every run, so the pictures are too.
 // Run offscreen: QT_QPA_PLATFORM=offscreen screenshot docs
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "app/language.hpp"
 #include "app/main_window.hpp"
 #include "app/tf_fft.hpp"
 #include "platform/random.hpp"
@@ -92,5 +94,13 @@ int main(int argc, char* argv[]) {
   main.ActionDecybele->trigger();
   QTest::mouseMove(form.Ramka, onThird);
   Save(main, dir, "decibels.png");
+  main.close();
+
+  fourier::SetLanguage(QStringLiteral("en"));
+  fourier::MainWindow english;
+  english.show();
+  if (!QTest::qWaitForWindowExposed(&english)) qFatal("the English window did not show");
+  Click(english.Form->Kl_plus);
+  Save(english, dir, "english.png");
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QScrollBar>
 
@@ -33,7 +34,8 @@ class PeriodAccessible : public QAccessibleWidget, public QAccessibleValueInterf
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) {
-      return QStringLiteral("%1 próbki").arg(QLocale().toString(PeriodAt(Bar()->value()), 'f', 2));
+      return QCoreApplication::translate("fourier::Readout", "%1 próbki")
+          .arg(QLocale().toString(PeriodAt(Bar()->value()), 'f', 2));
     }
     return QAccessibleWidget::text(t);
   }

@@ -34,6 +34,10 @@ QString ApplicationTitle(const QString& programPath) {
 
 void SetErrorPresenter(ErrorPresenter presenter) { Presenter() = presenter ? std::move(presenter) : ShowModalBox; }
 
+void ReportMessage(const QString& text) {
+  Presenter()(ApplicationTitle(QCoreApplication::applicationFilePath()), text);
+}
+
 void ReportError(const std::exception& failure, bool insidePaintEvent) {
   const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
   const QString text = ErrorBoxText(QString::fromUtf8(failure.what()));

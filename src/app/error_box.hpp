@@ -29,6 +29,10 @@ void SetErrorPresenter(ErrorPresenter presenter);
 // returns, since a modal loop must not run inside painting.
 void ReportError(const std::exception& failure, bool insidePaintEvent);
 
+// Reports what the program could not do in the same box, with the message as it stands
+// ("Nie można zapisać pliku ...").
+void ReportMessage(const QString& text);
+
 // Runs a handler; a failure ends it and is reported.
 template <class Handler>
 void RunGuarded(Handler&& handler, bool insidePaintEvent = false) {

@@ -3,13 +3,29 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/app_identity.hpp"
+#include "app/command_line.hpp"
 #include "app/display_guard.hpp"
+#include "app/language.hpp"
 #include "app/main_window.hpp"
 
 int main(int argc, char* argv[]) {
+  fourier::SetApplicationIdentity();
+  // --help, --version and a wrong --lang are answered before the display is opened, so they
+  // work without one.
+  const fourier::CommandLine early =
+      fourier::ParseCommandLine(fourier::ArgumentsOf(argc, argv), fourier::UnknownOptions::Ignored);
+  if (early.exitCode) return fourier::Finish(early);
+
   auto guard = std::make_unique<fourier::DisplayGuard>();
   QApplication application(argc, argv);
   guard.reset();
+  // Qt has taken its own options out: whatever is left must be ours.
+  const fourier::CommandLine command =
+      fourier::ParseCommandLine(QCoreApplication::arguments(), fourier::UnknownOptions::Rejected);
+  if (command.exitCode) return fourier::Finish(command);
+  fourier::SetLanguage(command.language);  // "pl", the default, keeps the texts as written
+  QApplication::setWindowIcon(fourier::ApplicationIcon());
 
   fourier::MainWindow window;  // the one window, for as long as the program runs
   window.show();

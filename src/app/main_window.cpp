@@ -1,12 +1,19 @@
 #include "app/main_window.hpp"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QUndoCommand>
 
 #include "app/error_box.hpp"
+#include "app/export_files.hpp"
+#include "app/language.hpp"
+#include "dsp/tone.hpp"
 
 namespace fourier {
 namespace {
@@ -43,11 +50,11 @@ constexpr int kUndoLimit = 200;
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Transformacja Fouriera"));
   Form = new TF_FFT(this);
   setCentralWidget(Form);
   Steps = new QUndoStack(this);
   Steps->setUndoLimit(kUndoLimit);
+  Sound = new SoundPlayer(this);
   CreateMenus();
 
   connect(Form, &TF_FFT::stepDone, this, [this](const QString& text, const Document& before, const Document& after) {
@@ -58,6 +65,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   QStatusBar* status = statusBar();
   status->setSizeGripEnabled(true);
   connect(Form, &TF_FFT::readoutChanged, status, [status](const QString& text) { status->showMessage(text); });
+  SoundProblem = new QLabel(status);
+  status->addPermanentWidget(SoundProblem);
+  ShowSoundAvailability();
+  connect(Sound, &SoundPlayer::availabilityChanged, this, &MainWindow::ShowSoundAvailability);
+  connect(Sound, &SoundPlayer::playingChanged, ActionOdtwarzaj, &QAction::setChecked);
+  // While the tone plays, every change of the signal is heard.
+  connect(Form, &TF_FFT::documentChanged, this, [this] {
+    if (!Sound->Playing()) return;
+    RunGuarded([this] { Sound->Update(SignalSpectrum(Form->State())); });
+  });
 
   // The lesson's client area, 634 x 496, between the menu bar and the status bar.
   move(38, 126);
@@ -66,19 +83,41 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 void MainWindow::CreateMenus() {
-  // Mnemonics keep clear of the buttons' Alt+D, Alt+Z and Alt+S.
-  MenuPlik = menuBar()->addMenu(QStringLiteral("&Plik"));
-  ActionZakoncz = MenuPlik->addAction(QStringLiteral("Za&kończ"));
+  MenuPlik = menuBar()->addMenu(QString());
+  const auto addExport = [this](Export what) {
+    QAction* action = MenuPlik->addAction(QString());
+    connect(action, &QAction::triggered, this, [this, what] {
+      static const char* const kSuffixes[] = {"png", "svg", "csv", "wav"};
+      const QString suffix = QString::fromLatin1(kSuffixes[static_cast<int>(what)]);
+      QString title;
+      QString filter;
+      switch (what) {
+        case Export::Png: title = tr("Zapisz obraz"), filter = tr("Obraz PNG (*.png)"); break;
+        case Export::Svg: title = tr("Zapisz obraz wektorowy"), filter = tr("Obraz SVG (*.svg)"); break;
+        case Export::Csv: title = tr("Zapisz dane"), filter = tr("Dane CSV (*.csv)"); break;
+        case Export::Wav: title = tr("Zapisz dźwięk"), filter = tr("Dźwięk WAV (*.wav)"); break;
+      }
+      const QString path = AskPath(title, filter, suffix);
+      if (!path.isEmpty()) ExportTo(what, path);
+    });
+    return action;
+  };
+  ActionPng = addExport(Export::Png);
+  ActionSvg = addExport(Export::Svg);
+  ActionCsv = addExport(Export::Csv);
+  ActionWav = addExport(Export::Wav);
+  MenuPlik->addSeparator();
+  ActionZakoncz = MenuPlik->addAction(QString());
   // Desktops without a quit binding of their own (the key themes of some) still get Ctrl+Q.
   const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
   ActionZakoncz->setShortcuts(quit.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quit);
   ActionZakoncz->setMenuRole(QAction::QuitRole);
   connect(ActionZakoncz, &QAction::triggered, this, &QWidget::close);
 
-  MenuEdycja = menuBar()->addMenu(QStringLiteral("&Edycja"));
-  ActionCofnij = MenuEdycja->addAction(QStringLiteral("&Cofnij"));
+  MenuEdycja = menuBar()->addMenu(QString());
+  ActionCofnij = MenuEdycja->addAction(QString());
   ActionCofnij->setShortcut(QKeySequence::Undo);
-  ActionPonow = MenuEdycja->addAction(QStringLiteral("&Ponów"));
+  ActionPonow = MenuEdycja->addAction(QString());
   ActionPonow->setShortcut(QKeySequence::Redo);
   ActionCofnij->setEnabled(false);
   ActionPonow->setEnabled(false);
@@ -87,44 +126,145 @@ void MainWindow::CreateMenus() {
   // The menu names the step an undo or a redo would take back or do again.
   connect(Steps, &QUndoStack::canUndoChanged, ActionCofnij, &QAction::setEnabled);
   connect(Steps, &QUndoStack::canRedoChanged, ActionPonow, &QAction::setEnabled);
-  connect(Steps, &QUndoStack::undoTextChanged, this, [this](const QString& text) {
-    ActionCofnij->setText(text.isEmpty() ? QStringLiteral("&Cofnij") : QStringLiteral("&Cofnij %1").arg(text));
-  });
-  connect(Steps, &QUndoStack::redoTextChanged, this, [this](const QString& text) {
-    ActionPonow->setText(text.isEmpty() ? QStringLiteral("&Ponów") : QStringLiteral("&Ponów %1").arg(text));
-  });
+  connect(Steps, &QUndoStack::undoTextChanged, this, &MainWindow::NameSteps);
+  connect(Steps, &QUndoStack::redoTextChanged, this, &MainWindow::NameSteps);
+  MenuEdycja->addSeparator();
+  ActionKopiuj = MenuEdycja->addAction(QString());
+  ActionKopiuj->setShortcut(QKeySequence::Copy);
+  connect(ActionKopiuj, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setImage(Form->Ramka->Shown()); });
 
-  MenuWidok = menuBar()->addMenu(QStringLiteral("&Widok"));
+  MenuWidok = menuBar()->addMenu(QString());
   auto* views = new QActionGroup(this);
-  views->setExclusive(true);
-  const auto addView = [&](const QString& text, ChartView view) {
-    QAction* action = MenuWidok->addAction(text);
+  const auto addView = [&](ChartView view, QKeySequence key) {
+    QAction* action = MenuWidok->addAction(QString());
     action->setCheckable(true);
     action->setActionGroup(views);
+    action->setShortcut(key);
     connect(action, &QAction::triggered, this, [this, view] { RunGuarded([this, view] { Form->SetView(view); }); });
     return action;
   };
-  ActionAmplituda = addView(QStringLiteral("Widmo &amplitudowe"), ChartView::Amplitude);
-  ActionFaza = addView(QStringLiteral("Widmo &fazowe"), ChartView::Phase);
-  ActionDecybele = addView(QStringLiteral("Widmo w &decybelach"), ChartView::Decibel);
+  ActionAmplituda = addView(ChartView::Amplitude, QKeySequence(Qt::CTRL | Qt::Key_1));
+  ActionFaza = addView(ChartView::Phase, QKeySequence(Qt::CTRL | Qt::Key_2));
+  ActionDecybele = addView(ChartView::Decibel, QKeySequence(Qt::CTRL | Qt::Key_3));
   ActionAmplituda->setChecked(true);
-  ActionAmplituda->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
-  ActionFaza->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
-  ActionDecybele->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
 
-  MenuPomoc = menuBar()->addMenu(QStringLiteral("Pomo&c"));
-  ActionOProgramie = MenuPomoc->addAction(QStringLiteral("&O programie"));
+  MenuJezyk = MenuWidok->addMenu(QString());
+  auto* languages = new QActionGroup(this);
+  for (const Language& language : AvailableLanguages()) {
+    // Each language is named in itself, so it can be found whatever the window speaks.
+    QAction* action = MenuJezyk->addAction(language.Name);
+    action->setCheckable(true);
+    action->setActionGroup(languages);
+    action->setData(language.Code);
+    action->setChecked(language.Code == CurrentLanguage());
+    connect(action, &QAction::triggered, this, [code = language.Code] { SetLanguage(code); });
+  }
+
+  MenuDzwiek = menuBar()->addMenu(QString());
+  ActionOdtwarzaj = MenuDzwiek->addAction(QString());
+  ActionOdtwarzaj->setCheckable(true);
+  ActionOdtwarzaj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(ActionOdtwarzaj, &QAction::triggered, this, &MainWindow::PlayOrStop);
+
+  MenuPomoc = menuBar()->addMenu(QString());
+  ActionOProgramie = MenuPomoc->addAction(QString());
   ActionOProgramie->setMenuRole(QAction::AboutRole);
   connect(ActionOProgramie, &QAction::triggered, this,
-          [this] { QMessageBox::about(this, QStringLiteral("O programie"), AboutText()); });
+          [this] { QMessageBox::about(this, tr("O programie"), AboutText()); });
+  Retranslate();
+}
+
+void MainWindow::Retranslate() {
+  setWindowTitle(tr("Transformacja Fouriera"));
+  // Mnemonics keep clear of the buttons' Alt+D, Alt+Z and Alt+S.
+  MenuPlik->setTitle(tr("&Plik"));
+  ActionPng->setText(tr("Zapisz &obraz PNG..."));
+  ActionSvg->setText(tr("Zapisz obraz &SVG..."));
+  ActionCsv->setText(tr("Zapisz &dane CSV..."));
+  ActionWav->setText(tr("Zapisz dźwięk &WAV..."));
+  ActionZakoncz->setText(tr("Za&kończ"));
+  MenuEdycja->setTitle(tr("&Edycja"));
+  NameSteps();
+  ActionKopiuj->setText(tr("&Kopiuj obraz"));
+  MenuWidok->setTitle(tr("&Widok"));
+  ActionAmplituda->setText(tr("Widmo &amplitudowe"));
+  ActionFaza->setText(tr("Widmo &fazowe"));
+  ActionDecybele->setText(tr("Widmo w &decybelach"));
+  MenuJezyk->setTitle(tr("&Język"));
+  for (QAction* action : MenuJezyk->actions()) action->setChecked(action->data().toString() == CurrentLanguage());
+  MenuDzwiek->setTitle(tr("Dźwię&k"));
+  ActionOdtwarzaj->setText(tr("&Odtwarzaj"));
+  ShowSoundAvailability();
+  MenuPomoc->setTitle(tr("Pomo&c"));
+  ActionOProgramie->setText(tr("&O programie"));
+}
+
+void MainWindow::NameSteps() {
+  const QString undo = Steps->undoText();
+  const QString redo = Steps->redoText();
+  ActionCofnij->setText(undo.isEmpty() ? tr("&Cofnij") : tr("&Cofnij %1").arg(undo));
+  ActionPonow->setText(redo.isEmpty() ? tr("&Ponów") : tr("&Ponów %1").arg(redo));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QMainWindow::changeEvent(event);
 }
 
 QString MainWindow::AboutText() {
-  return QStringLiteral(
-             "<h3>Fourier %1</h3>"
-             "<p>Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, "
-             "kliknij prążek, aby zmienić harmoniczną.</p>")
+  return tr("<h3>Fourier %1</h3>"
+            "<p>Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, "
+            "kliknij prążek, aby zmienić harmoniczną.</p>")
       .arg(QStringLiteral(FOURIER_VERSION));
+}
+
+QString MainWindow::AskPath(const QString& title, const QString& filter, const QString& suffix) {
+  const QString folder = exportFolder_.isEmpty() ? QDir::homePath() : exportFolder_;
+  QFileDialog dialog(this, title, QDir(folder).filePath(QStringLiteral("fourier.") + suffix), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = dialog.selectedFiles().constFirst();
+  exportFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+bool MainWindow::ExportTo(Export what, const QString& path) {
+  std::optional<QString> failure;
+  const Document& document = Form->State();
+  switch (what) {
+    case Export::Png: failure = ExportPng(path, Form->Ramka->Shown()); break;
+    case Export::Svg: {
+      const TF_FFT& f = *Form;
+      const GeneratorControls controls{f.SB_T->value(), f.RBs->isChecked(), f.RBp->isChecked(), f.RBt->isChecked()};
+      failure = ExportSvg(path, document, controls, f.View(), f.Ramka->size());
+      break;
+    }
+    case Export::Csv: failure = ExportCsv(path, document); break;
+    case Export::Wav: failure = ExportWav(path, document); break;
+  }
+  if (failure) ReportMessage(*failure);
+  return !failure;
+}
+
+void MainWindow::PlayOrStop(bool play) {
+  if (!play) {
+    Sound->Stop();
+    return;
+  }
+  bool playing = false;
+  RunGuarded([&] { playing = Sound->Play(SignalSpectrum(Form->State())); });
+  ActionOdtwarzaj->setChecked(playing);
+}
+
+void MainWindow::ShowSoundAvailability() {
+  // Without a device the action waits, disabled, and the status bar says why: never a box.
+  if (SoundProblem == nullptr) return;  // the menus are translated before the status bar is made
+  const bool available = Sound->Available();
+  ActionOdtwarzaj->setEnabled(available);
+  SoundProblem->setText(Sound->UnavailableReason());
+  SoundProblem->setVisible(!available);
 }
 
 void MainWindow::Undo() {

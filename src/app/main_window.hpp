@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QUndoStack>
 
+#include "app/sound_player.hpp"
 #include "app/tf_fft.hpp"
 
 namespace fourier {
@@ -22,13 +24,22 @@ class MainWindow : public QMainWindow {
 
   TF_FFT* Form = nullptr;
   QUndoStack* Steps = nullptr;
+  SoundPlayer* Sound = nullptr;
 
   QMenu* MenuPlik = nullptr;
   QMenu* MenuEdycja = nullptr;
   QMenu* MenuWidok = nullptr;
+  QMenu* MenuJezyk = nullptr;  // in Widok
+  QMenu* MenuDzwiek = nullptr;
   QMenu* MenuPomoc = nullptr;
 
+  QAction* ActionPng = nullptr;
+  QAction* ActionSvg = nullptr;
+  QAction* ActionCsv = nullptr;
+  QAction* ActionWav = nullptr;
   QAction* ActionZakoncz = nullptr;
+  QAction* ActionKopiuj = nullptr;
+  QAction* ActionOdtwarzaj = nullptr;  // checked while the tone plays
   QAction* ActionCofnij = nullptr;
   QAction* ActionPonow = nullptr;
   QAction* ActionAmplituda = nullptr;
@@ -39,8 +50,30 @@ class MainWindow : public QMainWindow {
   // The text of the about box: the program, its version and what it is for.
   static QString AboutText();
 
+  // What Plik's export actions write, once the user has chosen where.
+  enum class Export { Png, Svg, Csv, Wav };
+  // Writes it to `path`; a failure is reported in one box naming the file and the reason.
+  // Returns whether the file was written.
+  bool ExportTo(Export what, const QString& path);
+
+  // Why there is no sound, shown in the status bar while the player is unavailable.
+  QLabel* SoundProblem = nullptr;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void CreateMenus();
+  // Every text of the menus, in the language chosen.
+  void Retranslate();
+  // The undo and redo actions name the steps they would take back or do again.
+  void NameSteps();
+  // Asks where to write an export, with the file type's suffix; empty when cancelled.
+  QString AskPath(const QString& title, const QString& filter, const QString& suffix);
+  void PlayOrStop(bool play);
+  void ShowSoundAvailability();
+
+  QString exportFolder_;  // where the last export went
   void Undo();
   void Redo();
 };

@@ -1,5 +1,6 @@
 #include "app/readout.hpp"
 
+#include <QCoreApplication>
 #include <exception>
 #include <numbers>
 
@@ -82,10 +83,10 @@ QString HarmonicReadout(const Document& document, int h, const QLocale& locale) 
     amplitude = HarmonicAmplitude(transform, h) / kBins;
     degrees = HarmonicPhase(transform, h) * 180 / std::numbers::pi;
   } catch (const std::exception&) {
-    return QStringLiteral("Harmoniczna %1").arg(h);
+    return QCoreApplication::translate("fourier::Readout", "Harmoniczna %1").arg(h);
   }
   const QString period = Number(locale, HarmonicPeriod(kSamples, h), 2);
-  return QStringLiteral("Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4°")
+  return QCoreApplication::translate("fourier::Readout", "Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4°")
       .arg(h)
       .arg(period, Number(locale, amplitude, 4), Number(locale, degrees, 1));
 }
@@ -98,16 +99,20 @@ QString SampleReadout(const Document& document, const GeneratorControls& control
     TSampleArray wave;
     GenerateWaveform(controls, kSamples, wave);
     value = wave[pointed.Index];
-    band = QStringLiteral("Generator");
+    band = QCoreApplication::translate("fourier::Readout", "Generator");
   } else {
     value = document.Signal[pointed.Index];
-    band = QStringLiteral("Sygnał");
+    band = QCoreApplication::translate("fourier::Readout", "Sygnał");
   }
-  return QStringLiteral("%1: próbka %2 · wartość %3").arg(band).arg(pointed.Index).arg(Number(locale, value, 4));
+  return QCoreApplication::translate("fourier::Readout", "%1: próbka %2 · wartość %3")
+      .arg(band)
+      .arg(pointed.Index)
+      .arg(Number(locale, value, 4));
 }
 
 QString PeriodReadout(int position, const QLocale& locale) {
-  return QStringLiteral("Okres generatora: %1 próbki").arg(Number(locale, PeriodAt(position), 2));
+  return QCoreApplication::translate("fourier::Readout", "Okres generatora: %1 próbki")
+      .arg(Number(locale, PeriodAt(position), 2));
 }
 
 QString ReadoutOf(const Document& document, const GeneratorControls& controls, Pointed pointed, const QLocale& locale) {

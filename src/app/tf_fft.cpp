@@ -30,7 +30,6 @@ QFont FontOfHeight(const char* family, int pixels) {
 
 TF_FFT::TF_FFT(QWidget* parent) : QWidget(parent) {
   InstallAccessibility();
-  setWindowTitle(QStringLiteral("Transformacja Fouriera"));
   setFont(FontOfHeight("MS Sans Serif", 13));
   CreateControls();
   BindHandlers();
@@ -41,7 +40,6 @@ TF_FFT::TF_FFT(QWidget* parent) : QWidget(parent) {
 void TF_FFT::CreateControls() {
   Ramka = new PaintBox(this);
   Ramka->setGeometry(6, 8, 238, 305);
-  Ramka->setAccessibleName(QStringLiteral("Widmo sygnału"));
 
   Panel1 = new QFrame(this);
   Panel1->setGeometry(520, 8, 105, 305);
@@ -54,41 +52,35 @@ void TF_FFT::CreateControls() {
   SB_T->setPageStep(1);
   SB_T->setValue(50);
   SB_T->setFocusPolicy(Qt::StrongFocus);
-  SB_T->setToolTip(QStringLiteral("Ustawia okres sinusoidy"));
-  SB_T->setAccessibleName(QStringLiteral("Okres sinusoidy"));
 
   L_sinus = new QLabel(QStringLiteral("<- T"), Panel1);
   L_sinus->setGeometry(30, 13, 23, 16);
   L_sinus->setFont(FontOfHeight("Arial", 13));
 
-  RBs = new RadioButton(QStringLiteral("Sinus"), Panel1);
+  RBs = new RadioButton(QString(), Panel1);
   RBs->setGeometry(32, 40, 65, 17);
-  RBs->setToolTip(QStringLiteral("Sinusoida"));
-  RBp = new RadioButton(QStringLiteral("Prostok"), Panel1);
+  RBp = new RadioButton(QString(), Panel1);
   RBp->setGeometry(32, 56, 65, 17);
-  RBp->setToolTip(QStringLiteral("Fala prostokątna"));
-  RBt = new RadioButton(QStringLiteral("Impulsy"), Panel1);
+  RBt = new RadioButton(QString(), Panel1);
   RBt->setGeometry(32, 72, 65, 17);
-  RBt->setToolTip(QStringLiteral("Impulsy"));
   RBs->setChecked(true);  // once the group is complete, so that it becomes the group's only tab stop
 
-  Kl_zero = new QPushButton(QStringLiteral("&Zeruj"), Panel1);
+  Kl_zero = new QPushButton(Panel1);
   Kl_zero->setGeometry(40, 142, 57, 27);
   Kl_zero->setFont(FontOfHeight("Arial", 13));
-  Kl_zero->setToolTip(QStringLiteral("Zeruje funkcje"));
 
-  Kl_plus = new QPushButton(QStringLiteral("&Dodaj sin"), Panel1);
+  Kl_plus = new QPushButton(Panel1);
   Kl_plus->setGeometry(10, 174, 87, 27);
-  Kl_plus->setToolTip(QStringLiteral("Dodaje sinusoide do funkcji"));
 
-  Kl_szum = new QPushButton(QStringLiteral("Dodaj &szum"), Panel1);
+  Kl_szum = new QPushButton(Panel1);
   Kl_szum->setGeometry(8, 206, 89, 27);
   Kl_szum->setFont(FontOfHeight("Arial", 13));
-  Kl_szum->setToolTip(QStringLiteral("Dodaje szum do funkcji"));
 
-  Label1 = new QLabel(QStringLiteral("Klikaj na transformacie"), Panel1);
+  Label1 = new QLabel(Panel1);
   Label1->setGeometry(8, 256, 81, 32);
   Label1->setWordWrap(true);
+
+  Retranslate();
 
   setTabOrder(SB_T, RBs);
   setTabOrder(RBs, RBp);
@@ -98,6 +90,34 @@ void TF_FFT::CreateControls() {
   setTabOrder(Kl_zero, Kl_szum);
   setTabOrder(Kl_szum, Ramka);  // the chart's keys come after the lesson's own stops
   SB_T->setFocus();
+}
+
+void TF_FFT::Retranslate() {
+  setWindowTitle(tr("Transformacja Fouriera"));
+  Ramka->setAccessibleName(tr("Widmo sygnału"));
+  SB_T->setToolTip(tr("Ustawia okres sinusoidy"));
+  SB_T->setAccessibleName(tr("Okres sinusoidy"));
+  // A translated caption may not fit the lesson's 65 pixels: its radio button widens, up to
+  // the panel's edge.
+  const auto caption = [this](RadioButton* button, const char* written) {
+    const QString text = tr(written);
+    button->setText(text);
+    const int wanted = text == QString::fromUtf8(written) ? 65 : std::max(65, button->sizeHint().width());
+    button->resize(std::min(wanted, Panel1->width() - button->x() - 2), button->height());
+  };
+  caption(RBs, QT_TR_NOOP("Sinus"));
+  RBs->setToolTip(tr("Sinusoida"));
+  caption(RBp, QT_TR_NOOP("Prostok"));
+  RBp->setToolTip(tr("Fala prostokątna"));
+  caption(RBt, QT_TR_NOOP("Impulsy"));
+  RBt->setToolTip(tr("Impulsy"));
+  Kl_zero->setText(tr("&Zeruj"));
+  Kl_zero->setToolTip(tr("Zeruje funkcje"));
+  Kl_plus->setText(tr("&Dodaj sin"));
+  Kl_plus->setToolTip(tr("Dodaje sinusoide do funkcji"));
+  Kl_szum->setText(tr("Dodaj &szum"));
+  Kl_szum->setToolTip(tr("Dodaje szum do funkcji"));
+  Label1->setText(tr("Klikaj na transformacie"));
 }
 
 void TF_FFT::BindHandlers() {
@@ -159,7 +179,9 @@ void TF_FFT::Rysuj() {
       form.canvas_.End();
       // Succeeded or refused, the document is now what the user has: the next action starts
       // from it.
+      const bool changed = static_cast<const Document&>(form.state_) != form.committed_;
       form.committed_ = form.state_;
+      if (changed) emit form.documentChanged();
       // What the pass drew, also the redraw that follows a refused action.
       if (requested) {
         form.Ramka->Show(form.canvas_.Drawn());
@@ -194,7 +216,7 @@ void TF_FFT::RysujSinus() {
 }
 
 void TF_FFT::Dodaj() {
-  Step(QStringLiteral("dodanie sinusa"), [this] {
+  Step(tr("dodanie sinusa"), [this] {
     state_.Mode = ModeAdd;
     Rysuj();
   });
@@ -207,7 +229,7 @@ void TF_FFT::Start() {
 }
 
 void TF_FFT::Zeruj() {
-  Step(QStringLiteral("zerowanie"), [this] {
+  Step(tr("zerowanie"), [this] {
     state_.Zeroed = true;
     state_.Mode = ModeRestart;
     Rysuj();
@@ -215,7 +237,7 @@ void TF_FFT::Zeruj() {
 }
 
 void TF_FFT::Dodaj_szum() {
-  Step(QStringLiteral("dodanie szumu"), [this] {
+  Step(tr("dodanie szumu"), [this] {
     state_.Zeroed = false;
     state_.Mode = ModeNoise;
     Rysuj();
@@ -309,8 +331,7 @@ void TF_FFT::EndStep() {
   QString text = stepText_;
   if (gesture_) {
     gesture_ = false;
-    text = gestureCount_ > 1 ? QStringLiteral("przeciągnięcie po widmie")
-                             : QStringLiteral("zmianę harmonicznej %1").arg(gestureFirst_);
+    text = gestureCount_ > 1 ? tr("przeciągnięcie po widmie") : tr("zmianę harmonicznej %1").arg(gestureFirst_);
   }
   // A refused action or a click that hit nothing changed nothing: no step.
   const Document& after = state_;
@@ -361,8 +382,8 @@ void TF_FFT::KlawiszWykresu(int key) {
         selected_ = 1;  // the first key shows which harmonic the next ones change
         break;
       }
-      const QString text = key == Qt::Key_Delete ? QStringLiteral("usunięcie harmonicznej %1").arg(selected_)
-                                                 : QStringLiteral("zmianę harmonicznej %1").arg(selected_);
+      const QString text = key == Qt::Key_Delete ? tr("usunięcie harmonicznej %1").arg(selected_)
+                                                 : tr("zmianę harmonicznej %1").arg(selected_);
       const auto parts = key == Qt::Key_Delete ? RemoveHarmonic(state_, selected_)
                                                : StepHarmonic(state_, selected_, key == Qt::Key_Up ? 1 : -1, view_);
       if (parts) SetHarmonicStep(selected_, parts->re, parts->im, text);
@@ -419,6 +440,12 @@ void TF_FFT::changeEvent(QEvent* event) {
   // late where the desktop does not focus a new window: the user's first click activates it,
   // and the activation arrives after that click was carried out. The lesson has begun by then,
   // and a Start would wipe what the click did.
+  if (event->type() == QEvent::LanguageChange) {
+    Retranslate();
+    // The plots' own words changed too: the box is drawn again from the document.
+    if (state_.Mode != ModeRestart) state_.Mode = ModeRedraw;
+    update();
+  }
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
     activated_ = true;
     if (requestsCarriedOut_ == 0) RunGuarded([this] { Start(); });

@@ -86,6 +86,8 @@ class TF_FFT : public QWidget {
   // An action changed the document: `text` names it for the undo menu ("zerowanie").
   void stepDone(const QString& text, const fourier::Document& before, const fourier::Document& after);
   void readoutChanged(const QString& text);
+  // A pass left the document other than it was (an action, an undo, a redo).
+  void documentChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -94,6 +96,8 @@ class TF_FFT : public QWidget {
 
  private:
   void CreateControls();
+  // Every text of the window, in the language chosen.
+  void Retranslate();
   void BindHandlers();
   // Carries out a restart or relayout still pending, before a handler records its own request.
   void CarryOutPending();

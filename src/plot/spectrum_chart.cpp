@@ -1,6 +1,8 @@
 #include "plot/spectrum_chart.hpp"
 
+#include "platform/plot_texts.hpp"
 #include "platform/text.hpp"
+#include "plot/caption.hpp"
 
 namespace fourier {
 
@@ -50,7 +52,8 @@ void DrawChart(Canvas& canvas, const SpectrumChart& chart, Span span, Inside ins
   }
 
   canvas.SetBrushStyle(TBrushStyle::bsClear);
-  canvas.TextOut(g.ChartRight - 50, g.ChartBase - 15, "okres [s]");
+  canvas.TextOut(CaptionLeft(canvas, g.ChartRight, PlotText::PeriodAxis), g.ChartBase - 15,
+                 TextOf(PlotText::PeriodAxis));
 }
 
 // The view's name in the box's top left corner, on a transparent ground.
@@ -89,7 +92,7 @@ void DrawPhaseChart(Canvas& canvas, const SpectrumChart& chart, const PhaseScale
         canvas.SetPenColor(TColor::clGray);  // the line of phase 0
         canvas.MoveTo(box.Left + 1, scale.Middle);
         canvas.LineTo(box.Right - 1, scale.Middle);
-        ViewCaption(canvas, box, "faza [\u00b0]");
+        ViewCaption(canvas, box, TextOf(PlotText::PhaseCaption));
       });
 }
 
@@ -101,7 +104,7 @@ void DrawDecibelChart(Canvas& canvas, const SpectrumChart& chart, const DecibelS
       [&](Int32 i) {
         return Span{g.ChartBase, g.ChartBase - scale.BarHeight(amplitudes[i])};
       },
-      [&](const PixelRect& box) { ViewCaption(canvas, box, "poziom [dB], 60 dB"); });
+      [&](const PixelRect& box) { ViewCaption(canvas, box, TextOf(PlotText::LevelCaption)); });
 }
 
 }  // namespace fourier

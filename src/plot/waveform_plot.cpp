@@ -4,7 +4,9 @@
 
 #include "dsp/signal_range.hpp"
 #include "platform/float_checks.hpp"
+#include "platform/plot_texts.hpp"
 #include "platform/text.hpp"
+#include "plot/caption.hpp"
 
 namespace fourier {
 namespace {
@@ -74,7 +76,7 @@ void PlotSamples(Canvas& canvas, Int32 x1, Int32 y1, Int32 x2, Int32 y2, Int32 c
     canvas.MoveTo(tick.X, axis.Bottom);
     canvas.LineTo(tick.X, tick.Top);
   }
-  canvas.TextOut(x2 - 50, axis.Bottom - 20, "czas [s]");
+  canvas.TextOut(CaptionLeft(canvas, x2, PlotText::TimeAxis), axis.Bottom - 20, TextOf(PlotText::TimeAxis));
 
   canvas.SetPenColor(TColor::clRed);
   const CurveScale curve = CurveScaleOf(x1, y1, x2, y2, count, samples);

@@ -1,10 +1,16 @@
-// The window tests run on Qt's offscreen platform at 96 dpi, with one application object.
+// The window tests run on Qt's offscreen platform at 96 dpi, with one application object and
+// no sound device.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No sound: a socket where no server listens, so that pressing play makes no noise on a
+  // developer's desktop and the play action is the same on every machine.
+  QTemporaryDir nowhere;
+  qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath(QStringLiteral("no-server"))).toUtf8());
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

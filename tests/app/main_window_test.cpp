@@ -8,9 +8,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -117,7 +121,7 @@ TEST_F(MainWindowTest, TheLessonsWindowIsTheCentralAreaBetweenTheMenusAndTheStat
 
   QStringList titles;
   for (QAction* menu : main->menuBar()->actions()) titles << menu->text();
-  EXPECT_EQ(titles, (QStringList{"&Plik", "&Edycja", "&Widok", "Pomo&c"}));
+  EXPECT_EQ(titles, (QStringList{"&Plik", "&Edycja", "&Widok", "Dźwię&k", "Pomo&c"}));
   // No menu takes the buttons' accelerators.
   for (const QString& title : titles) {
     const QChar key = title.at(title.indexOf('&') + 1).toLower();
@@ -319,6 +323,42 @@ TEST_F(MainWindowTest, TheShortcutsReachTheirActions) {
   EXPECT_FALSE(main->isVisible());
 }
 
+TEST_F(MainWindowTest, ExportsWriteTheirFilesAndChangeNothing) {
+  BuildTheSquareWave();
+  const Document document = Doc();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const auto& [what, name] :
+       {std::pair{MainWindow::Export::Png, "box.png"}, std::pair{MainWindow::Export::Svg, "box.svg"},
+        std::pair{MainWindow::Export::Csv, "data.csv"}, std::pair{MainWindow::Export::Wav, "tone.wav"}}) {
+    EXPECT_TRUE(main->ExportTo(what, folder.filePath(QString::fromLatin1(name)))) << name;
+    EXPECT_GT(QFileInfo(folder.filePath(QString::fromLatin1(name))).size(), 0) << name;
+  }
+  // The picture written is the picture shown.
+  QImage png(folder.filePath(QStringLiteral("box.png")));
+  EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), form->Ramka->Shown().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(Doc(), document);
+  EXPECT_TRUE(errors.empty());
+
+  // A path that is a folder: one message naming it, nothing written, nothing changed.
+  const QString taken = folder.filePath(QStringLiteral("taken.csv"));
+  ASSERT_TRUE(QDir().mkdir(taken));
+  EXPECT_FALSE(main->ExportTo(MainWindow::Export::Csv, taken));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].contains(taken)) << errors[0].toStdString();
+  EXPECT_TRUE(QFileInfo(taken).isDir());
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 4);
+  EXPECT_EQ(Doc(), document);
+}
+
+TEST_F(MainWindowTest, CopyPutsThePictureOnTheClipboard) {
+  Click(form->Kl_plus);
+  main->ActionKopiuj->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            form->Ramka->Shown().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(main->ActionKopiuj->shortcut(), QKeySequence(QKeySequence::Copy));
+}
+
 TEST_F(MainWindowTest, APlainClickIsTheLessonsClick) {
   BuildTheSquareWave();
   // The same click carried out by the lesson's handler alone, on a copy of the window's state.
@@ -366,7 +406,9 @@ TEST_F(MainWindowTest, AClickInThePhaseViewSetsThePhaseAndKeepsTheAmplitude) {
   EXPECT_NEAR(HarmonicAmplitude(Doc().Spectrum, 1), amplitude, amplitude * 1e-12);
   // Nothing else of the spectrum moves.
   for (int i = 1; i <= 512; ++i) {
-    if (i != 3 && i != 4) EXPECT_EQ(Doc().Spectrum[i], before.Spectrum[i]) << "element " << i;
+    if (i != 3 && i != 4) {
+      EXPECT_EQ(Doc().Spectrum[i], before.Spectrum[i]) << "element " << i;
+    }
   }
   EXPECT_NEAR(HarmonicPhase(Doc().Spectrum, 1), 0.0, 2 * std::numbers::pi / 180);
   EXPECT_TRUE(errors.empty());

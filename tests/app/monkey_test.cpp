@@ -1,7 +1,8 @@
 // A seeded random stream of what a person can do to the real window (offscreen): presses and
-// double clicks anywhere in the paint box, the buttons and their accelerators, the scroll bar
-// by mouse and keys, the radio buttons, resizes from 1 x 1 to 4000 x 3000, hiding, showing
-// and minimising. After every event:
+// double clicks anywhere in the paint box, drags across it, the pointer passing over it, the
+// buttons and their accelerators, the scroll bar by mouse and keys, the radio buttons, the
+// chart's keys, undo and redo, the chart's views, playing the tone, resizes from 1 x 1 to
+// 4000 x 3000, hiding, showing and minimising, on the main window. After every event:
 //  - the request was carried out (Mode is idle), unless the window is hidden or minimised and
 //    its new size waits for the repaint that showing it brings;
 //  - Signal and Spectrum are finite, unless a box was shown for the event;
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
@@ -76,7 +78,8 @@ class Monkey {
     if (pick < 11100) return UndoRedo(what);
     if (pick < 11400) return View(what);
     if (pick < 11900) return ChartKey(what);
-    return Hover(what);
+    if (pick < 11960) return Hover(what);
+    return PlayStop(what);
   }
 
  private:
@@ -137,6 +140,14 @@ class Monkey {
       what += " by key";
       QTest::keySequence(m_.windowHandle(), undo ? QKeySequence::Undo : QKeySequence::Redo);
     }
+    return 1;
+  }
+
+  // Play or stop the tone; where there is no sound device the action is disabled and does
+  // nothing.
+  int PlayStop(std::string& what) {
+    what = m_.ActionOdtwarzaj->isChecked() ? "stop the tone" : "play the tone";
+    m_.ActionOdtwarzaj->trigger();
     return 1;
   }
 
@@ -514,6 +525,10 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No sound: a socket where no server listens, so that pressing play makes no noise on a
+  // developer's desktop and the play action is the same on every machine.
+  QTemporaryDir nowhere;
+  qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath(QStringLiteral("no-server"))).toUtf8());
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -200,7 +200,8 @@ TEST_P(TabOrderTest, VisitsScrollBarCheckedRadioAndTheButtonsInOrder) {
   QRadioButton* checked = (*window).*GetParam().checked;
   ASSERT_TRUE(checked->isChecked());
   // The chart comes last, after the lesson's own stops.
-  std::vector<QWidget*> expected{checked, window->Kl_plus, window->Kl_zero, window->Kl_szum, window->Ramka, window->SB_T};
+  std::vector<QWidget*> expected{checked,         window->Kl_plus, window->Kl_zero,
+                                 window->Kl_szum, window->Ramka,   window->SB_T};
   if (GetParam().backwards) {
     expected = {window->Ramka, window->Kl_szum, window->Kl_zero, window->Kl_plus, checked, window->SB_T};
   }

@@ -77,11 +77,15 @@ void QtCanvas::SetFontName(std::string_view name) {
 
 void QtCanvas::SetFontStyle(TFontStyle) {}  // regular is the only style drawn
 
+QFont QtCanvas::FontOf(const QString& name, int32_t points) {
+  QFont font(name);
+  font.setPixelSize(std::max(1, PointsToPixels(points)));
+  return font;
+}
+
 void QtCanvas::ApplyFont() {
   if (!fontDirty_) return;
-  QFont font(fontName_);
-  font.setPixelSize(std::max(1, PointsToPixels(fontPoints_)));
-  texts_.SetFont(font);
+  texts_.SetFont(FontOf(fontName_, fontPoints_));
   fontDirty_ = false;
 }
 

@@ -36,6 +36,9 @@ class QtCanvas : public Canvas {
 
   // The RGB value a named colour is drawn with.
   static QRgb Rgb(TColor color);
+  // The font texts are drawn and measured in: the family `name` at `points` points, as a pixel
+  // height at 96 dots per inch (8 pt is 11 px).
+  static QFont FontOf(const QString& name, int32_t points);
 
   void SetPenColor(TColor color) override { pen_ = Rgb(color); }
   void SetPenWidth(Int32 width) override { penWidth_ = width.value(); }

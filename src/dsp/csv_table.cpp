@@ -1,0 +1,68 @@
+#include "dsp/csv_table.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "dsp/tone.hpp"
+
+namespace fourier {
+namespace {
+
+constexpr int kSamples = 256;
+
+// The shortest text that reads back as the same double; "inf" and "nan" as such.
+void AppendNumber(std::string& out, double value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  out.append(text, written.ptr);
+}
+
+void AppendInteger(std::string& out, int value) {
+  char text[16];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  out.append(text, written.ptr);
+}
+
+struct Bin {
+  double re;
+  double im;
+};
+
+// Harmonic h = 0..255 of the full transform, unpacked from the packed spectrum.
+Bin BinOf(const TSampleArray& packed, int h) {
+  if (h == 0) return {packed[1], 0.0};
+  if (h == kSamples / 2) return {packed[2], 0.0};
+  if (h < kSamples / 2) return {packed[2 * h + 1], packed[2 * h + 2]};
+  const int mirror = kSamples - h;
+  return {packed[2 * mirror + 1], -packed[2 * mirror + 2]};
+}
+
+}  // namespace
+
+std::string DocumentCsv(const Document& document) {
+  const TSampleArray packed = SignalSpectrum(document);
+  std::string out = "sample,value,harmonic,period,re,im,amplitude,phase_deg\n";
+  out.reserve(kSamples * 160);
+  for (int j = 0; j < kSamples; ++j) {
+    const Bin bin = BinOf(packed, j);
+    const double amplitude = std::hypot(bin.re, bin.im);
+    // 0 - im: a zero imaginary part of either sign gives +0, so a negative real is +180.
+    const double phase = amplitude == 0 ? 0.0 : std::atan2(0.0 - bin.im, bin.re) * 180 / std::numbers::pi;
+    const double period = j == 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(kSamples) / j;
+    AppendInteger(out, j);
+    out += ',';
+    AppendNumber(out, document.Signal[j + 1]);
+    out += ',';
+    AppendInteger(out, j);
+    for (const double field : {period, bin.re, bin.im, amplitude, phase}) {
+      out += ',';
+      AppendNumber(out, field);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace fourier

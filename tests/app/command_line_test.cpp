@@ -1,0 +1,84 @@
+// The command line, read twice: before the display is opened, while Qt's own options are still
+// among the arguments and must pass, and after QApplication has taken them out, when anything
+// the program does not know is a mistake (exit code 2).
+
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace fourier {
+namespace {
+
+struct Case {
+  const char* name;
+  QStringList arguments;  // after the program's path
+  UnknownOptions unknown;
+  std::optional<int> exitCode;  // none: the window opens
+  const char* language;         // when the window opens
+  const char* err;              // a part of the message on standard error, when it ends in a mistake
+
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+};
+
+class CommandLineTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTest, OpensTheWindowInItsLanguageOrEndsWithTheReason) {
+  const Case& c = GetParam();
+  const CommandLine command = ParseCommandLine(QStringList{"/usr/bin/fourier"} + c.arguments, c.unknown);
+  EXPECT_EQ(command.exitCode, c.exitCode);
+  if (!c.exitCode) {
+    EXPECT_EQ(command.language, c.language);
+    EXPECT_EQ(command.out, "");
+    EXPECT_EQ(command.err, "");
+  } else {
+    EXPECT_EQ(command.out, "");
+    EXPECT_TRUE(command.err.startsWith("fourier: ")) << qPrintable(command.err);
+    EXPECT_TRUE(command.err.contains(c.err)) << qPrintable(command.err);
+    EXPECT_TRUE(command.err.contains("fourier --help")) << qPrintable(command.err);
+  }
+}
+
+constexpr auto kEarly = UnknownOptions::Ignored;
+constexpr auto kLate = UnknownOptions::Rejected;
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest,
+                         testing::Values(Case{"NothingIsPolish", {}, kLate, std::nullopt, "pl", ""},
+                                         Case{"LangEn", {"--lang", "en"}, kLate, std::nullopt, "en", ""},
+                                         Case{"LangWithEquals", {"--lang=en"}, kLate, std::nullopt, "en", ""},
+                                         Case{"LangPl", {"--lang", "pl"}, kLate, std::nullopt, "pl", ""},
+                                         // Checked before the display is opened, so it is said even without one.
+                                         Case{"UnknownLanguageEarly", {"--lang", "xx"}, kEarly, 2, "", "'xx'"},
+                                         Case{"LanguagesAreLowerCase", {"--lang", "EN"}, kLate, 2, "", "pl, en"},
+                                         Case{"LangWithoutValueEarly", {"--lang"}, kEarly, 2, "", "--lang"},
+                                         // Qt's options are still there before QApplication: they pass, each as one
+                                         // word, so the letters of -reverse and -stylesheet are not read as -v and -h.
+                                         Case{"QtOptionsPassEarly",
+                                              {"-platform", "xcb", "-reverse", "-stylesheet", "a.qss", "--lang", "en"},
+                                              kEarly,
+                                              std::nullopt,
+                                              "en",
+                                              ""},
+                                         Case{"UnknownOptionPassesEarly", {"--bogus"}, kEarly, std::nullopt, "pl", ""},
+                                         // After QApplication, what is left is the program's alone.
+                                         Case{"UnknownOptionLate", {"--bogus"}, kLate, 2, "", "'bogus'"},
+                                         Case{"QtOptionLeftOverLate", {"-platform", "xcb"}, kLate, 2, "", "'platform'"},
+                                         Case{"StrayArgumentLate", {"signal.csv"}, kLate, 2, "", "'signal.csv'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineHelp, ListsEveryOptionUnderTheProgramsNameAndEnds) {
+  for (const char* help : {"--help", "-h"}) {
+    const CommandLine command = ParseCommandLine({"/usr/bin/fourier", "-platform", "xcb", help}, kEarly);
+    EXPECT_EQ(command.exitCode, 0);
+    EXPECT_TRUE(command.out.startsWith("Usage: fourier [options]\n")) << qPrintable(command.out);
+    for (const char* option : {"--help", "--version", "--lang <language>"}) {
+      EXPECT_TRUE(command.out.contains(option)) << option << " missing from:\n" << qPrintable(command.out);
+    }
+    EXPECT_EQ(command.err, "");
+  }
+}
+
+}  // namespace
+}  // namespace fourier

@@ -1,0 +1,134 @@
+// The window in another language and back: every control's text, the menus, the readouts and
+// the plots' own words, on the real window (offscreen).
+
+#include "app/language.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "app/error_box.hpp"
+#include "app/main_window.hpp"
+#include "pass/paint_cycle.hpp"
+#include "platform/plot_texts.hpp"
+#include "plot/band_layout.hpp"
+#include "support/recording_canvas.hpp"
+
+namespace fourier {
+namespace {
+
+void Settle() {
+  for (int n = 0; n < 3; ++n) QApplication::processEvents();
+}
+
+// Every text a user reads in the lesson's window and the menus, in a fixed order.
+QStringList TextsOf(const MainWindow& main) {
+  const TF_FFT& f = *main.Form;
+  QStringList texts{
+      main.windowTitle(), f.RBs->text(),        f.RBp->text(),        f.RBt->text(),        f.Kl_zero->text(),
+      f.Kl_plus->text(),  f.Kl_szum->text(),    f.Label1->text(),     f.SB_T->toolTip(),    f.RBs->toolTip(),
+      f.RBp->toolTip(),   f.Kl_zero->toolTip(), f.Kl_plus->toolTip(), f.Kl_szum->toolTip(), f.Ramka->accessibleName()};
+  for (QAction* menu : main.menuBar()->actions()) texts << menu->text();
+  for (QAction* action : {main.ActionZakoncz, main.ActionCofnij, main.ActionPonow, main.ActionAmplituda,
+                          main.ActionFaza, main.ActionDecybele, main.ActionOProgramie}) {
+    texts << action->text();
+  }
+  return texts;
+}
+
+// The texts a redraw of the box draws.
+std::vector<std::string> PlotWords(const MainWindow& main) {
+  RecordingCanvas canvas;
+  Document document;
+  for (int i = 1; i <= 256; ++i) document.Signal[i] = i % 7;
+  document.Spectrum = document.Signal;
+  RedrawDocument(document, canvas, 513, 480, GeneratorControls{}, main.Form->View());
+  std::vector<std::string> words;
+  for (const auto& call : canvas.Calls()) {
+    if (call.text.find('[') != std::string::npos) words.push_back(call.text);
+  }
+  return words;
+}
+
+class LanguageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetErrorPresenter([](const QString&, const QString&) {});
+    main = std::make_unique<MainWindow>();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    Settle();
+  }
+  void TearDown() override {
+    SetLanguage(QStringLiteral("pl"));
+    main.reset();
+    SetErrorPresenter(nullptr);
+  }
+  std::unique_ptr<MainWindow> main;
+};
+
+TEST_F(LanguageTest, EnglishReadsNaturallyAndPolishComesBackAsWritten) {
+  ASSERT_EQ(CurrentLanguage(), QStringLiteral("pl"));
+  const QStringList polish = TextsOf(*main);
+  EXPECT_EQ(polish.mid(0, 8), (QStringList{"Transformacja Fouriera", "Sinus", "Prostok", "Impulsy", "&Zeruj",
+                                           "&Dodaj sin", "Dodaj &szum", "Klikaj na transformacie"}));
+  const QImage polishPicture = main->Form->Ramka->Shown();
+
+  // Chosen from the menu, as a user would.
+  QAction* english = nullptr;
+  for (QAction* action : main->MenuJezyk->actions()) {
+    if (action->data().toString() == QLatin1String("en")) english = action;
+  }
+  ASSERT_NE(english, nullptr);
+  english->trigger();
+  Settle();
+  EXPECT_EQ(CurrentLanguage(), QStringLiteral("en"));
+  EXPECT_TRUE(english->isChecked());
+  const QStringList texts = TextsOf(*main);
+  EXPECT_EQ(texts.mid(0, 8), (QStringList{"Fourier transform", "Sine", "Square", "Impulses", "&Zero", "A&dd sine",
+                                          "Add noi&se", "Click on the spectrum"}));
+  EXPECT_EQ(main->Form->windowTitle(), QStringLiteral("Fourier transform"));
+  for (int i = 0; i < texts.size(); ++i)
+    EXPECT_NE(texts[i], polish[i]) << "not translated: " << polish[i].toStdString();
+  // The buttons keep their accelerators.
+  EXPECT_EQ(main->Form->Kl_plus->shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
+  EXPECT_EQ(main->Form->Kl_zero->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Z));
+  EXPECT_EQ(main->Form->Kl_szum->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+
+  EXPECT_EQ(TextOf(PlotText::TimeAxis), "time [samples]");
+  EXPECT_EQ(TextOf(PlotText::PeriodAxis), "period [samples]");
+  EXPECT_EQ(PlotWords(*main), (std::vector<std::string>{"time [samples]", "time [samples]", "period [samples]"}));
+  main->ActionFaza->trigger();
+  Settle();
+  const std::vector<std::string> phaseWords = PlotWords(*main);
+  EXPECT_EQ(std::count(phaseWords.begin(), phaseWords.end(), "phase [\u00b0]"), 1);
+  // The box was drawn again in the new words.
+  EXPECT_NE(main->Form->Ramka->Shown(), polishPicture);
+
+  // The readouts speak it too.
+  main->Form->SB_T->setValue(100);
+  EXPECT_EQ(main->statusBar()->currentMessage(),
+            QStringLiteral("Generator period: %1 samples").arg(QLocale().toString(256.0, 'f', 2)));
+
+  SetLanguage(QStringLiteral("pl"));
+  main->ActionAmplituda->trigger();
+  Settle();
+  EXPECT_EQ(TextsOf(*main), polish);
+  for (std::size_t i = 0; i < kPlotTextCount; ++i) EXPECT_EQ(TextOf(PlotText(i)), WrittenText(PlotText(i)));
+  EXPECT_EQ(PlotWords(*main), (std::vector<std::string>{"czas [s]", "czas [s]", "okres [s]"}));
+}
+
+TEST_F(LanguageTest, ALanguageWithoutATranslationChangesNothing) {
+  EXPECT_FALSE(SetLanguage(QStringLiteral("xx")));
+  EXPECT_EQ(CurrentLanguage(), QStringLiteral("pl"));
+  EXPECT_EQ(main->Form->Kl_zero->text(), QStringLiteral("&Zeruj"));
+}
+
+}  // namespace
+}  // namespace fourier

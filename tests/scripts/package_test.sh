@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The .deb as a packager and a user meet it. CPack packs this build; the package names the
+# libraries it needs (found by dpkg-shlibdeps) and what Qt loads at run time; unpacked into a
+# scratch root (dpkg -x) it holds the program, its desktop entry, icon, AppStream metadata and
+# manual page where the desktop looks for them and nothing else; the entry and the metadata
+# pass their validators and agree with each other; the manual page formats without warnings;
+# and the installed program answers --version and --help without a display.
+#   package_test.sh BUILD_DIR VERSION
+set -uo pipefail
+build=$1
+version=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+fail() {
+  echo "$*"
+  status=1
+}
+
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1; then
+  cat "$scratch/cpack.log" "$scratch"/package/_CPack_Packages/*/DEB/*.log 2>/dev/null
+  exit 1
+fi
+debs=("$scratch"/package/*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || {
+  echo "expected one .deb, found: ${debs[*]}"
+  exit 1
+}
+deb=${debs[0]}
+
+# The control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == fourier ]] || fail "Package: '$(field Package)'"
+[[ $(field Version) == "$version" ]] || fail "Version: '$(field Version)', expected $version"
+[[ $(field Section) == science ]] || fail "Section: '$(field Section)'"
+[[ -n $(field Maintainer) && -n $(field Description) ]] || fail "no Maintainer or Description"
+depends=$(field Depends)
+for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
+  [[ ", $depends," == *", $need "* || ", $depends," == *", $need,"* ]] || fail "Depends lacks $need: $depends"
+done
+# Debian's description lines are short; a long one is one paragraph run together.
+while IFS= read -r line; do
+  [[ ${#line} -le 80 ]] || fail "Description line of ${#line} characters: $line"
+done < <(field Description)
+
+# The files, where a desktop looks for them, and no others.
+root=$scratch/root
+dpkg -x "$deb" "$root"
+desktops=("$root"/usr/share/applications/*.desktop)
+id=$(basename "${desktops[0]}" .desktop)
+expected=$(printf '%s\n' usr/bin/fourier "usr/share/applications/$id.desktop" \
+  usr/share/icons/hicolor/scalable/apps/fourier.svg "usr/share/metainfo/$id.metainfo.xml" \
+  usr/share/man/man1/fourier.1.gz | sort)
+found=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
+[[ $found == "$expected" ]] || fail "files in the package:"$'\n'"$found"$'\n'"expected:"$'\n'"$expected"
+[[ -x $root/usr/bin/fourier ]] || fail "usr/bin/fourier is not executable"
+[[ $id =~ ^[a-z]+(\.[A-Za-z0-9_-]+)+$ ]] || fail "desktop file id '$id' is not reverse-DNS"
+
+# The desktop entry and the metadata: valid, and pointing at each other, the program and the icon.
+desktop=$root/usr/share/applications/$id.desktop
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+if ! desktop-file-validate "$desktop" >"$scratch/dfv" 2>&1 || grep -qE ': (error|warning):' "$scratch/dfv"; then
+  fail "desktop-file-validate:"$'\n'"$(<"$scratch/dfv")"
+fi
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[[ $(entry Exec) == fourier ]] || fail "Exec=$(entry Exec), expected the installed fourier"
+[[ -f $root/usr/share/icons/hicolor/scalable/apps/$(entry Icon).svg ]] || fail "Icon=$(entry Icon) is not installed"
+appstreamcli validate --strict --no-net "$metainfo" >"$scratch/as" 2>&1 || fail "appstreamcli validate:"$'\n'"$(<"$scratch/as")"
+# The tree check also finds the desktop entry the metadata launches.
+appstreamcli validate-tree --strict --no-net "$root" >"$scratch/ast" 2>&1 ||
+  fail "appstreamcli validate-tree:"$'\n'"$(<"$scratch/ast")"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metadata does not launch $id.desktop"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
+
+# The manual page formats without a warning and names the version.
+zcat "$root/usr/share/man/man1/fourier.1.gz" >"$scratch/fourier.1"
+LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$scratch/fourier.1" 2>"$scratch/groff"
+[[ -s $scratch/groff ]] && fail "groff warns about the manual page:"$'\n'"$(<"$scratch/groff")"
+grep -q "^\.TH FOURIER 1 .*\"Fourier $version\"" "$scratch/fourier.1" || fail "the manual page does not name version $version"
+
+# The installed program, with no display at all.
+bare() { timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/fourier" "$@"; }
+out=$(bare --version 2>"$scratch/err")
+rc=$?
+[[ $rc -eq 0 && $out == "Fourier $version" ]] || fail "installed fourier --version: exit code $rc, '$out' $(<"$scratch/err")"
+out=$(bare --help 2>"$scratch/err")
+rc=$?
+[[ $rc -eq 0 && $out == *--lang* && $out == *--version* && $out == *--help* ]] ||
+  fail "installed fourier --help: exit code $rc, '$out' $(<"$scratch/err")"
+exit $status

@@ -1,0 +1,374 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl">
+<context>
+    <name>fourier::Export</name>
+    <message>
+        <location filename="../src/app/export_files.cpp" line="57"/>
+        <source>Nie można zapisać pliku „%1”: %2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>fourier::MainWindow</name>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="95"/>
+        <source>Zapisz obraz</source>
+        <translation>Save the picture</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="95"/>
+        <source>Obraz PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="96"/>
+        <source>Zapisz obraz wektorowy</source>
+        <translation>Save the vector picture</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="96"/>
+        <source>Obraz SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="97"/>
+        <source>Zapisz dane</source>
+        <translation>Save the data</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="97"/>
+        <source>Dane CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="98"/>
+        <source>Zapisz dźwięk</source>
+        <translation>Save the sound</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="98"/>
+        <source>Dźwięk WAV (*.wav)</source>
+        <translation>WAV sound (*.wav)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="175"/>
+        <source>O programie</source>
+        <translation>About Fourier</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="180"/>
+        <source>Transformacja Fouriera</source>
+        <translation>Fourier transform</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="182"/>
+        <source>&amp;Plik</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="183"/>
+        <source>Zapisz &amp;obraz PNG...</source>
+        <translation>Save the &amp;picture as PNG...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="184"/>
+        <source>Zapisz obraz &amp;SVG...</source>
+        <translation>Save the picture as S&amp;VG...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="185"/>
+        <source>Zapisz &amp;dane CSV...</source>
+        <translation>Save the &amp;data as CSV...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="186"/>
+        <source>Zapisz dźwięk &amp;WAV...</source>
+        <translation>Save the sound as &amp;WAV...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="187"/>
+        <source>Za&amp;kończ</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="188"/>
+        <source>&amp;Edycja</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="190"/>
+        <source>&amp;Kopiuj obraz</source>
+        <translation>&amp;Copy the picture</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="191"/>
+        <source>&amp;Widok</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="192"/>
+        <source>Widmo &amp;amplitudowe</source>
+        <translation>&amp;Amplitude spectrum</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="193"/>
+        <source>Widmo &amp;fazowe</source>
+        <translation>&amp;Phase spectrum</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="194"/>
+        <source>Widmo w &amp;decybelach</source>
+        <translation>Spectrum in &amp;decibels</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="195"/>
+        <source>&amp;Język</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="197"/>
+        <source>Dźwię&amp;k</source>
+        <translation>S&amp;ound</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="198"/>
+        <source>&amp;Odtwarzaj</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="200"/>
+        <source>Pomo&amp;c</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="201"/>
+        <source>&amp;O programie</source>
+        <translation>&amp;About Fourier</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="207"/>
+        <source>&amp;Cofnij</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="207"/>
+        <source>&amp;Cofnij %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="208"/>
+        <source>&amp;Ponów</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="208"/>
+        <source>&amp;Ponów %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="217"/>
+        <source>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, kliknij prążek, aby zmienić harmoniczną.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;The discrete Fourier transform of 256 samples: build a signal, see its spectrum, click a bar to change that harmonic.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>fourier::PlotText</name>
+    <message>
+        <location filename="../src/app/language.cpp" line="17"/>
+        <source>czas [s]</source>
+        <translation>time [samples]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/language.cpp" line="18"/>
+        <source>okres [s]</source>
+        <translation>period [samples]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/language.cpp" line="19"/>
+        <source>faza [°]</source>
+        <translation>phase [°]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/language.cpp" line="20"/>
+        <source>poziom [dB], 60 dB</source>
+        <translation>level [dB], 60 dB</translation>
+    </message>
+</context>
+<context>
+    <name>fourier::Readout</name>
+    <message>
+        <location filename="../src/app/accessibility.cpp" line="37"/>
+        <source>%1 próbki</source>
+        <translation>%1 samples</translation>
+    </message>
+    <message>
+        <location filename="../src/app/readout.cpp" line="86"/>
+        <source>Harmoniczna %1</source>
+        <translation>Harmonic %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/readout.cpp" line="89"/>
+        <source>Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4°</source>
+        <translation>Harmonic %1 · period %2 samples · amplitude %3 · phase %4°</translation>
+    </message>
+    <message>
+        <location filename="../src/app/readout.cpp" line="102"/>
+        <source>Generator</source>
+        <translation>Generator</translation>
+    </message>
+    <message>
+        <location filename="../src/app/readout.cpp" line="105"/>
+        <source>Sygnał</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/readout.cpp" line="107"/>
+        <source>%1: próbka %2 · wartość %3</source>
+        <translation>%1: sample %2 · value %3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/readout.cpp" line="114"/>
+        <source>Okres generatora: %1 próbki</source>
+        <translation>Generator period: %1 samples</translation>
+    </message>
+</context>
+<context>
+    <name>fourier::SoundPlayer</name>
+    <message>
+        <location filename="../src/app/sound_player.cpp" line="88"/>
+        <source>Brak urządzenia do odtwarzania dźwięku</source>
+        <translation>There is no device to play sound</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sound_player.cpp" line="90"/>
+        <source>Urządzenie „%1” nie odtwarza dźwięku 44,1 ani 48 kHz</source>
+        <translation>The device “%1” plays neither 44.1 nor 48 kHz sound</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sound_player.cpp" line="91"/>
+        <source>Nie można otworzyć urządzenia „%1”</source>
+        <translation>Cannot open the device “%1”</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sound_player.cpp" line="92"/>
+        <source>Urządzenie „%1” przestało odtwarzać</source>
+        <translation>The device “%1” stopped playing</translation>
+    </message>
+</context>
+<context>
+    <name>fourier::TF_FFT</name>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="96"/>
+        <source>Transformacja Fouriera</source>
+        <translation>Fourier transform</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="97"/>
+        <source>Widmo sygnału</source>
+        <translation>Signal spectrum</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="98"/>
+        <source>Ustawia okres sinusoidy</source>
+        <translation>Sets the sine&apos;s period</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="99"/>
+        <source>Okres sinusoidy</source>
+        <translation>Sine period</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="108"/>
+        <source>Sinus</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="109"/>
+        <source>Sinusoida</source>
+        <translation>Sine wave</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="110"/>
+        <source>Prostok</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="111"/>
+        <source>Fala prostokątna</source>
+        <translation>Square wave</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="112"/>
+        <location filename="../src/app/tf_fft.cpp" line="113"/>
+        <source>Impulsy</source>
+        <translation>Impulses</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="114"/>
+        <source>&amp;Zeruj</source>
+        <translation>&amp;Zero</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="115"/>
+        <source>Zeruje funkcje</source>
+        <translation>Resets the signal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="116"/>
+        <source>&amp;Dodaj sin</source>
+        <translation>A&amp;dd sine</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="117"/>
+        <source>Dodaje sinusoide do funkcji</source>
+        <translation>Adds the sine wave to the signal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="118"/>
+        <source>Dodaj &amp;szum</source>
+        <translation>Add noi&amp;se</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="119"/>
+        <source>Dodaje szum do funkcji</source>
+        <translation>Adds noise to the signal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="120"/>
+        <source>Klikaj na transformacie</source>
+        <translation>Click on the spectrum</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="219"/>
+        <source>dodanie sinusa</source>
+        <translation>adding the sine</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="232"/>
+        <source>zerowanie</source>
+        <translation>zeroing</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="240"/>
+        <source>dodanie szumu</source>
+        <translation>adding noise</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="334"/>
+        <source>przeciągnięcie po widmie</source>
+        <translation>drag across the spectrum</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="334"/>
+        <location filename="../src/app/tf_fft.cpp" line="386"/>
+        <source>zmianę harmonicznej %1</source>
+        <translation>change of harmonic %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="385"/>
+        <source>usunięcie harmonicznej %1</source>
+        <translation>removal of harmonic %1</translation>
+    </message>
+</context>
+</TS>
