@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTest>
 
 #include "app/language.hpp"
@@ -76,6 +77,8 @@ int main(int argc, char* argv[]) {
   Save(window, dir, "edited.png");
   window.hide();
 
+  // The status bar's numbers as a Polish desktop writes them, with a decimal comma.
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
   fourier::MainWindow main;
   main.show();
   if (!QTest::qWaitForWindowExposed(&main)) qFatal("the main window did not show");
@@ -97,6 +100,7 @@ int main(int argc, char* argv[]) {
   main.close();
 
   fourier::SetLanguage(QStringLiteral("en"));
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
   fourier::MainWindow english;
   english.show();
   if (!QTest::qWaitForWindowExposed(&english)) qFatal("the English window did not show");

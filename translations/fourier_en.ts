@@ -12,164 +12,169 @@
 <context>
     <name>fourier::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="95"/>
+        <location filename="../src/app/main_window.cpp" line="99"/>
         <source>Zapisz obraz</source>
         <translation>Save the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="95"/>
+        <location filename="../src/app/main_window.cpp" line="99"/>
         <source>Obraz PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="96"/>
+        <location filename="../src/app/main_window.cpp" line="100"/>
         <source>Zapisz obraz wektorowy</source>
         <translation>Save the vector picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="96"/>
+        <location filename="../src/app/main_window.cpp" line="100"/>
         <source>Obraz SVG (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="97"/>
+        <location filename="../src/app/main_window.cpp" line="101"/>
         <source>Zapisz dane</source>
         <translation>Save the data</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="97"/>
+        <location filename="../src/app/main_window.cpp" line="101"/>
         <source>Dane CSV (*.csv)</source>
         <translation>CSV data (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="98"/>
+        <location filename="../src/app/main_window.cpp" line="102"/>
         <source>Zapisz dźwięk</source>
         <translation>Save the sound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="98"/>
+        <location filename="../src/app/main_window.cpp" line="102"/>
         <source>Dźwięk WAV (*.wav)</source>
         <translation>WAV sound (*.wav)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="175"/>
+        <location filename="../src/app/main_window.cpp" line="179"/>
         <source>O programie</source>
         <translation>About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="180"/>
+        <location filename="../src/app/main_window.cpp" line="184"/>
         <source>Transformacja Fouriera</source>
         <translation>Fourier transform</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="182"/>
+        <location filename="../src/app/main_window.cpp" line="186"/>
         <source>&amp;Plik</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="183"/>
+        <location filename="../src/app/main_window.cpp" line="187"/>
         <source>Zapisz &amp;obraz PNG...</source>
         <translation>Save the &amp;picture as PNG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="184"/>
+        <location filename="../src/app/main_window.cpp" line="188"/>
         <source>Zapisz obraz &amp;SVG...</source>
         <translation>Save the picture as S&amp;VG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="185"/>
+        <location filename="../src/app/main_window.cpp" line="189"/>
         <source>Zapisz &amp;dane CSV...</source>
         <translation>Save the &amp;data as CSV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="186"/>
+        <location filename="../src/app/main_window.cpp" line="190"/>
         <source>Zapisz dźwięk &amp;WAV...</source>
         <translation>Save the sound as &amp;WAV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="187"/>
+        <location filename="../src/app/main_window.cpp" line="191"/>
         <source>Za&amp;kończ</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="188"/>
+        <location filename="../src/app/main_window.cpp" line="192"/>
         <source>&amp;Edycja</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="190"/>
+        <location filename="../src/app/main_window.cpp" line="194"/>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Copy the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="191"/>
+        <location filename="../src/app/main_window.cpp" line="195"/>
         <source>&amp;Widok</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="192"/>
+        <location filename="../src/app/main_window.cpp" line="196"/>
         <source>Widmo &amp;amplitudowe</source>
         <translation>&amp;Amplitude spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="193"/>
+        <location filename="../src/app/main_window.cpp" line="197"/>
         <source>Widmo &amp;fazowe</source>
         <translation>&amp;Phase spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="194"/>
+        <location filename="../src/app/main_window.cpp" line="198"/>
         <source>Widmo w &amp;decybelach</source>
         <translation>Spectrum in &amp;decibels</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="195"/>
+        <location filename="../src/app/main_window.cpp" line="199"/>
         <source>&amp;Język</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="197"/>
+        <location filename="../src/app/main_window.cpp" line="201"/>
         <source>Dźwię&amp;k</source>
         <translation>S&amp;ound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="198"/>
+        <location filename="../src/app/main_window.cpp" line="202"/>
         <source>&amp;Odtwarzaj</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="200"/>
+        <location filename="../src/app/main_window.cpp" line="204"/>
         <source>Pomo&amp;c</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="201"/>
+        <location filename="../src/app/main_window.cpp" line="205"/>
         <source>&amp;O programie</source>
         <translation>&amp;About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="207"/>
+        <location filename="../src/app/main_window.cpp" line="211"/>
         <source>&amp;Cofnij</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="207"/>
+        <location filename="../src/app/main_window.cpp" line="211"/>
         <source>&amp;Cofnij %1</source>
         <translation>&amp;Undo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="208"/>
+        <location filename="../src/app/main_window.cpp" line="212"/>
         <source>&amp;Ponów</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="208"/>
+        <location filename="../src/app/main_window.cpp" line="212"/>
         <source>&amp;Ponów %1</source>
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="217"/>
+        <location filename="../src/app/main_window.cpp" line="221"/>
         <source>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, kliknij prążek, aby zmienić harmoniczną.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;The discrete Fourier transform of 256 samples: build a signal, see its spectrum, click a bar to change that harmonic.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="276"/>
+        <source>Bez dźwięku</source>
+        <translation>No sound</translation>
     </message>
 </context>
 <context>
@@ -198,37 +203,37 @@
 <context>
     <name>fourier::Readout</name>
     <message>
-        <location filename="../src/app/accessibility.cpp" line="37"/>
+        <location filename="../src/app/accessibility.cpp" line="41"/>
         <source>%1 próbki</source>
         <translation>%1 samples</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="86"/>
+        <location filename="../src/app/readout.cpp" line="93"/>
         <source>Harmoniczna %1</source>
         <translation>Harmonic %1</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="89"/>
-        <source>Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4°</source>
-        <translation>Harmonic %1 · period %2 samples · amplitude %3 · phase %4°</translation>
+        <location filename="../src/app/readout.cpp" line="96"/>
+        <source>Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4</source>
+        <translation>Harmonic %1 · period %2 samples · amplitude %3 · phase %4</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="102"/>
+        <location filename="../src/app/readout.cpp" line="109"/>
         <source>Generator</source>
         <translation>Generator</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="105"/>
+        <location filename="../src/app/readout.cpp" line="112"/>
         <source>Sygnał</source>
         <translation>Signal</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="107"/>
+        <location filename="../src/app/readout.cpp" line="114"/>
         <source>%1: próbka %2 · wartość %3</source>
         <translation>%1: sample %2 · value %3</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="114"/>
+        <location filename="../src/app/readout.cpp" line="121"/>
         <source>Okres generatora: %1 próbki</source>
         <translation>Generator period: %1 samples</translation>
     </message>
@@ -340,33 +345,33 @@
         <translation>Click on the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="219"/>
+        <location filename="../src/app/tf_fft.cpp" line="223"/>
         <source>dodanie sinusa</source>
         <translation>adding the sine</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="232"/>
+        <location filename="../src/app/tf_fft.cpp" line="236"/>
         <source>zerowanie</source>
         <translation>zeroing</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="240"/>
+        <location filename="../src/app/tf_fft.cpp" line="244"/>
         <source>dodanie szumu</source>
         <translation>adding noise</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="334"/>
+        <location filename="../src/app/tf_fft.cpp" line="338"/>
         <source>przeciągnięcie po widmie</source>
         <translation>drag across the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="334"/>
-        <location filename="../src/app/tf_fft.cpp" line="386"/>
+        <location filename="../src/app/tf_fft.cpp" line="338"/>
+        <location filename="../src/app/tf_fft.cpp" line="390"/>
         <source>zmianę harmonicznej %1</source>
         <translation>change of harmonic %1</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="385"/>
+        <location filename="../src/app/tf_fft.cpp" line="389"/>
         <source>usunięcie harmonicznej %1</source>
         <translation>removal of harmonic %1</translation>
     </message>

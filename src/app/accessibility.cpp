@@ -18,7 +18,12 @@ class ChartAccessible : public QAccessibleWidget {
 
   QString text(QAccessible::Text t) const override {
     // The readout the window keeps as the chart's description is what the chart's value says.
-    if (t == QAccessible::Value) return widget()->accessibleDescription();
+    // Screen readers over AT-SPI ask no value of a chart, but speak a focused object's name
+    // when it changes: the name carries the readout too.
+    const QString readout = widget()->accessibleDescription();
+    if (t == QAccessible::Value) return readout;
+    if (t == QAccessible::Name && !readout.isEmpty())
+      return widget()->accessibleName() + QStringLiteral(": ") + readout;
     return QAccessibleWidget::text(t);
   }
 };

@@ -69,11 +69,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   status->addPermanentWidget(SoundProblem);
   ShowSoundAvailability();
   connect(Sound, &SoundPlayer::availabilityChanged, this, &MainWindow::ShowSoundAvailability);
-  connect(Sound, &SoundPlayer::playingChanged, ActionOdtwarzaj, &QAction::setChecked);
+  connect(Sound, &SoundPlayer::playingChanged, this, [this](bool playing) {
+    ActionOdtwarzaj->setChecked(playing);
+    ShowSoundAvailability();
+  });
   // While the tone plays, every change of the signal is heard.
   connect(Form, &TF_FFT::documentChanged, this, [this] {
     if (!Sound->Playing()) return;
-    RunGuarded([this] { Sound->Update(SignalSpectrum(Form->State())); });
+    // Possibly during a paint event: a failure's box waits until it is over.
+    RunGuarded([this] { Sound->Update(SignalSpectrum(Form->State())); }, /*insidePaintEvent=*/true);
   });
 
   // The lesson's client area, 634 x 496, between the menu bar and the status bar.
@@ -98,7 +102,7 @@ void MainWindow::CreateMenus() {
         case Export::Wav: title = tr("Zapisz dźwięk"), filter = tr("Dźwięk WAV (*.wav)"); break;
       }
       const QString path = AskPath(title, filter, suffix);
-      if (!path.isEmpty()) ExportTo(what, path);
+      if (!path.isEmpty()) RunGuarded([&] { ExportTo(what, path); });
     });
     return action;
   };
@@ -121,8 +125,8 @@ void MainWindow::CreateMenus() {
   ActionPonow->setShortcut(QKeySequence::Redo);
   ActionCofnij->setEnabled(false);
   ActionPonow->setEnabled(false);
-  connect(ActionCofnij, &QAction::triggered, this, &MainWindow::Undo);
-  connect(ActionPonow, &QAction::triggered, this, &MainWindow::Redo);
+  connect(ActionCofnij, &QAction::triggered, this, [this] { RunGuarded([this] { Undo(); }); });
+  connect(ActionPonow, &QAction::triggered, this, [this] { RunGuarded([this] { Redo(); }); });
   // The menu names the step an undo or a redo would take back or do again.
   connect(Steps, &QUndoStack::canUndoChanged, ActionCofnij, &QAction::setEnabled);
   connect(Steps, &QUndoStack::canRedoChanged, ActionPonow, &QAction::setEnabled);
@@ -132,7 +136,8 @@ void MainWindow::CreateMenus() {
   ActionKopiuj = MenuEdycja->addAction(QString());
   ActionKopiuj->setShortcut(QKeySequence::Copy);
   connect(ActionKopiuj, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setImage(Form->Ramka->Shown()); });
+          // A copy of its own: the shown picture lives in memory that later passes reuse.
+          [this] { QGuiApplication::clipboard()->setImage(Form->Ramka->Shown().copy()); });
 
   MenuWidok = menuBar()->addMenu(QString());
   auto* views = new QActionGroup(this);
@@ -158,14 +163,14 @@ void MainWindow::CreateMenus() {
     action->setActionGroup(languages);
     action->setData(language.Code);
     action->setChecked(language.Code == CurrentLanguage());
-    connect(action, &QAction::triggered, this, [code = language.Code] { SetLanguage(code); });
+    connect(action, &QAction::triggered, this, [code = language.Code] { RunGuarded([&] { SetLanguage(code); }); });
   }
 
   MenuDzwiek = menuBar()->addMenu(QString());
   ActionOdtwarzaj = MenuDzwiek->addAction(QString());
   ActionOdtwarzaj->setCheckable(true);
   ActionOdtwarzaj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(ActionOdtwarzaj, &QAction::triggered, this, &MainWindow::PlayOrStop);
+  connect(ActionOdtwarzaj, &QAction::triggered, this, [this](bool play) { RunGuarded([&] { PlayOrStop(play); }); });
 
   MenuPomoc = menuBar()->addMenu(QString());
   ActionOProgramie = MenuPomoc->addAction(QString());
@@ -208,7 +213,7 @@ void MainWindow::NameSteps() {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) Retranslate();
+  if (event->type() == QEvent::LanguageChange) RunGuarded([this] { Retranslate(); });
   QMainWindow::changeEvent(event);
 }
 
@@ -261,10 +266,17 @@ void MainWindow::PlayOrStop(bool play) {
 void MainWindow::ShowSoundAvailability() {
   // Without a device the action waits, disabled, and the status bar says why: never a box.
   if (SoundProblem == nullptr) return;  // the menus are translated before the status bar is made
+  // While the tone plays it can always be stopped, even if the device has just gone.
   const bool available = Sound->Available();
-  ActionOdtwarzaj->setEnabled(available);
-  SoundProblem->setText(Sound->UnavailableReason());
+  ActionOdtwarzaj->setEnabled(available || Sound->Playing());
+  // The reason in full on the action and the label's tooltip, and in the status bar until a
+  // readout takes its place; the label itself stays short, so the readouts keep their room.
+  const QString reason = Sound->UnavailableReason();
+  ActionOdtwarzaj->setStatusTip(reason);
+  SoundProblem->setText(available ? QString() : tr("Bez dźwięku"));
+  SoundProblem->setToolTip(reason);
   SoundProblem->setVisible(!available);
+  if (!available && statusBar()->currentMessage().isEmpty()) statusBar()->showMessage(reason);
 }
 
 void MainWindow::Undo() {

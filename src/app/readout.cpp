@@ -1,12 +1,14 @@
 #include "app/readout.hpp"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <exception>
 #include <numbers>
 
 #include "dsp/fft.hpp"
 #include "dsp/harmonics.hpp"
 #include "plot/band_layout.hpp"
+#include "plot/spectrum_chart.hpp"
 #include "plot/waveform_plot.hpp"
 
 namespace fourier {
@@ -77,18 +79,23 @@ QString HarmonicReadout(const Document& document, int h, const QLocale& locale) 
   // rescaled, and the readout speaks of what is shown.
   TSampleArray transform = document.Signal;
   double amplitude = 0;
-  double degrees = 0;
+  QString phase;
   try {
     RealFFT(transform, kBins, 1);
     amplitude = HarmonicAmplitude(transform, h) / kBins;
-    degrees = HarmonicPhase(transform, h) * 180 / std::numbers::pi;
+    double peak = 0;
+    for (int k = 1; k < kBins; ++k) peak = std::max(peak, HarmonicAmplitude(transform, k) / kBins);
+    // The phase of rounding noise teaches nothing: the phase view shows none, nor does this.
+    phase = amplitude > peak * kLeastPhasedAmplitude
+                ? Number(locale, HarmonicPhase(transform, h) * 180 / std::numbers::pi, 1) + QStringLiteral("°")
+                : QStringLiteral("—");
   } catch (const std::exception&) {
     return QCoreApplication::translate("fourier::Readout", "Harmoniczna %1").arg(h);
   }
   const QString period = Number(locale, HarmonicPeriod(kSamples, h), 2);
-  return QCoreApplication::translate("fourier::Readout", "Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4°")
+  return QCoreApplication::translate("fourier::Readout", "Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4")
       .arg(h)
-      .arg(period, Number(locale, amplitude, 4), Number(locale, degrees, 1));
+      .arg(period, Number(locale, amplitude, 4), phase);
 }
 
 QString SampleReadout(const Document& document, const GeneratorControls& controls, Pointed pointed,

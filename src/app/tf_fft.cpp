@@ -136,16 +136,18 @@ void TF_FFT::BindHandlers() {
 
   connect(Ramka, &PaintBox::pointerMoved, this, [this](int x, int y, bool held) {
     if (held) RunGuarded([this, x, y] { Przeciagnij(x, y); });
-    Wskaz(x, y);
+    RunGuarded([this, x, y] { Wskaz(x, y); });
   });
-  connect(Ramka, &PaintBox::mouseUp, this, [this] { Pusc(); });
-  connect(Ramka, &PaintBox::pointerLeft, this, [this] { Opusc(); });
-  connect(Ramka, &PaintBox::focusChanged, this, [this] { RefreshPointed(); });
+  connect(Ramka, &PaintBox::mouseUp, this, [this] { RunGuarded([this] { Pusc(); }); });
+  connect(Ramka, &PaintBox::pointerLeft, this, [this] { RunGuarded([this] { Opusc(); }); });
+  connect(Ramka, &PaintBox::focusChanged, this, [this] { RunGuarded([this] { RefreshPointed(); }); });
   connect(Ramka, &PaintBox::chartKey, this, [this](int key) { RunGuarded([this, key] { KlawiszWykresu(key); }); });
   // While the scroll bar moves, the status bar tells the period it sets.
   connect(SB_T, &QScrollBar::valueChanged, this, [this](int position) {
-    readout_ = PeriodReadout(position, QLocale());
-    emit readoutChanged(readout_);
+    RunGuarded([this, position] {
+      readout_ = PeriodReadout(position, QLocale());
+      emit readoutChanged(readout_);
+    });
   });
 }
 
@@ -172,24 +174,26 @@ void TF_FFT::Rysuj() {
   // A pass with nothing pending draws nothing, so it must not reallocate (and lose) the picture.
   const bool clears = state_.Mode == ModeRestart || state_.Mode == ModeRelayout;
   canvas_.Begin(requested ? Ramka->Picture(clears) : nullptr);
-  struct ShowOnExit {
-    TF_FFT& form;
-    bool requested;
-    ~ShowOnExit() {
-      form.canvas_.End();
-      // Succeeded or refused, the document is now what the user has: the next action starts
-      // from it.
-      const bool changed = static_cast<const Document&>(form.state_) != form.committed_;
-      form.committed_ = form.state_;
-      if (changed) emit form.documentChanged();
-      // What the pass drew, also the redraw that follows a refused action.
-      if (requested) {
-        form.Ramka->Show(form.canvas_.Drawn());
-        form.RefreshPointed();  // the values read out may have changed
-      }
-    }
-  } show{*this, requested};
-  RunPaintPass(state_, committed_, canvas_, Ramka->width(), Ramka->height(), Controls(), view_);
+  // Succeeded or refused, the document is now what the user has: the next action starts from
+  // it, and the pass's picture (or the redraw after a refusal) is shown.
+  const auto finish = [this, requested] {
+    canvas_.End();
+    const bool changed = static_cast<const Document&>(state_) != committed_;
+    committed_ = state_;
+    if (requested) Ramka->Show(canvas_.Drawn());
+    return changed;
+  };
+  bool changed = false;
+  try {
+    RunPaintPass(state_, committed_, canvas_, Ramka->width(), Ramka->height(), Controls(), view_);
+  } catch (...) {
+    changed = finish();
+    if (changed) emit documentChanged();
+    throw;
+  }
+  changed = finish();
+  if (changed) emit documentChanged();
+  if (requested) RefreshPointed();  // the values read out may have changed
 }
 
 void TF_FFT::CarryOutPending() {
@@ -417,8 +421,10 @@ void TF_FFT::RefreshPointed() {
   if (text != Ramka->accessibleDescription()) {
     Ramka->setAccessibleDescription(text);
     if (QAccessible::isActive()) {
-      QAccessibleValueChangeEvent changed(Ramka, text);
-      QAccessible::updateAccessibility(&changed);
+      QAccessibleValueChangeEvent value(Ramka, text);
+      QAccessible::updateAccessibility(&value);
+      QAccessibleEvent name(Ramka, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&name);
     }
   }
   if (text == readout_) return;
@@ -441,10 +447,14 @@ void TF_FFT::changeEvent(QEvent* event) {
   // and the activation arrives after that click was carried out. The lesson has begun by then,
   // and a Start would wipe what the click did.
   if (event->type() == QEvent::LanguageChange) {
-    Retranslate();
-    // The plots' own words changed too: the box is drawn again from the document.
-    if (state_.Mode != ModeRestart) state_.Mode = ModeRedraw;
-    update();
+    RunGuarded([this] {
+      Retranslate();
+      // The plots' own words changed too: the box is drawn again from the document, once a
+      // restart or a new size still pending has been carried out.
+      CarryOutPending();
+      state_.Mode = ModeRedraw;
+      update();
+    });
   }
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
     activated_ = true;

@@ -1,5 +1,6 @@
 #include "pass/spectrum_edit.hpp"
 
+#include <algorithm>
 #include <numbers>
 
 #include "dsp/fft.hpp"
@@ -59,8 +60,10 @@ void EditSpectrum(PaintContext& ctx) {
     case ChartView::Decibel: {
       // The phase stays; a harmonic of amplitude 0 stays 0, and the baseline removes one.
       const double amplitude = ctx.Wave[i];
-      const double wanted =
-          ScaleDecibels(chart.Scale.PeakAmplitude, ctx.Layout.AreaHeight).AmplitudeAt(g.ChartBase - form.ClickY);
+      // Levels run on up to the box's top, a few dB above the peak: a click higher up, in the
+      // bands above, would ask for a hundred dB more and bury every other harmonic.
+      const Int32 pixels = std::min(g.ChartBase - form.ClickY, g.ChartBase - g.ChartTop);
+      const double wanted = ScaleDecibels(chart.Scale.PeakAmplitude, ctx.Layout.AreaHeight).AmplitudeAt(pixels);
       ScaleHarmonic(form.Spectrum, h, amplitude > 0 ? StoreDouble(Divide(wanted, amplitude)) : 0.0);
       break;
     }

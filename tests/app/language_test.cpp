@@ -78,7 +78,7 @@ TEST_F(LanguageTest, EnglishReadsNaturallyAndPolishComesBackAsWritten) {
   const QStringList polish = TextsOf(*main);
   EXPECT_EQ(polish.mid(0, 8), (QStringList{"Transformacja Fouriera", "Sinus", "Prostok", "Impulsy", "&Zeruj",
                                            "&Dodaj sin", "Dodaj &szum", "Klikaj na transformacie"}));
-  const QImage polishPicture = main->Form->Ramka->Shown();
+  const QImage polishPicture = main->Form->Ramka->Shown().copy();
 
   // Chosen from the menu, as a user would.
   QAction* english = nullptr;
@@ -101,16 +101,17 @@ TEST_F(LanguageTest, EnglishReadsNaturallyAndPolishComesBackAsWritten) {
   EXPECT_EQ(main->Form->Kl_zero->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Z));
   EXPECT_EQ(main->Form->Kl_szum->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
 
+  // The box was drawn again in the new words.
+  EXPECT_NE(main->Form->Ramka->Shown(), polishPicture);
   EXPECT_EQ(TextOf(PlotText::TimeAxis), "time [samples]");
   EXPECT_EQ(TextOf(PlotText::PeriodAxis), "period [samples]");
+  EXPECT_EQ(TextOf(PlotText::PhaseCaption), "phase [\u00b0]");
+  EXPECT_EQ(TextOf(PlotText::LevelCaption), "level [dB], 60 dB");
   EXPECT_EQ(PlotWords(*main), (std::vector<std::string>{"time [samples]", "time [samples]", "period [samples]"}));
   main->ActionFaza->trigger();
   Settle();
   const std::vector<std::string> phaseWords = PlotWords(*main);
   EXPECT_EQ(std::count(phaseWords.begin(), phaseWords.end(), "phase [\u00b0]"), 1);
-  // The box was drawn again in the new words.
-  EXPECT_NE(main->Form->Ramka->Shown(), polishPicture);
-
   // The readouts speak it too.
   main->Form->SB_T->setValue(100);
   EXPECT_EQ(main->statusBar()->currentMessage(),
@@ -122,6 +123,10 @@ TEST_F(LanguageTest, EnglishReadsNaturallyAndPolishComesBackAsWritten) {
   EXPECT_EQ(TextsOf(*main), polish);
   for (std::size_t i = 0; i < kPlotTextCount; ++i) EXPECT_EQ(TextOf(PlotText(i)), WrittenText(PlotText(i)));
   EXPECT_EQ(PlotWords(*main), (std::vector<std::string>{"czas [s]", "czas [s]", "okres [s]"}));
+  // The same signal, at the same period as before: the Polish picture comes back pixel for pixel.
+  main->Form->SB_T->setValue(50);
+  Settle();
+  EXPECT_EQ(main->Form->Ramka->Shown(), polishPicture);
 }
 
 TEST_F(LanguageTest, ALanguageWithoutATranslationChangesNothing) {

@@ -149,6 +149,7 @@ class UndoTest : public MainWindowTest, public testing::WithParamInterface<StepC
 TEST_P(UndoTest, UndoPutsBackTheDocumentAndRedoTheAction) {
   BuildTheSquareWave();
   const Document before = Doc();
+  const QImage beforePicture = form->Ramka->Shown().copy();
   const int steps = main->Steps->count();
 
   GetParam().act(*this);
@@ -158,16 +159,17 @@ TEST_P(UndoTest, UndoPutsBackTheDocumentAndRedoTheAction) {
   ASSERT_EQ(main->Steps->count(), steps + 1);
   EXPECT_EQ(main->ActionCofnij->text(), QString::fromUtf8(GetParam().undoText));
 
+  const QImage afterPicture = form->Ramka->Shown().copy();
   main->ActionCofnij->trigger();
   Settle();
   EXPECT_EQ(Doc(), before);
-  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  EXPECT_EQ(form->Ramka->Shown(), beforePicture);
   EXPECT_TRUE(main->ActionPonow->isEnabled());
 
   main->ActionPonow->trigger();
   Settle();
   EXPECT_EQ(Doc(), after);
-  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  EXPECT_EQ(form->Ramka->Shown(), afterPicture);
   EXPECT_TRUE(errors.empty());
 }
 
@@ -353,9 +355,15 @@ TEST_F(MainWindowTest, ExportsWriteTheirFilesAndChangeNothing) {
 
 TEST_F(MainWindowTest, CopyPutsThePictureOnTheClipboard) {
   Click(form->Kl_plus);
+  const QImage copied = form->Ramka->Shown().copy();
   main->ActionKopiuj->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-            form->Ramka->Shown().convertToFormat(QImage::Format_RGB32));
+  // What was copied stays, whatever the window draws and however it is resized afterwards.
+  Click(form->Kl_szum);
+  main->resize(main->width() - 50, main->height() - 40);
+  Settle();
+  const QImage pasted = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(pasted.size(), copied.size());
+  EXPECT_EQ(pasted, copied);
   EXPECT_EQ(main->ActionKopiuj->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 
@@ -429,7 +437,7 @@ TEST_F(MainWindowTest, HoveringABarReadsOutItsHarmonicInSignalUnitsAndOutlinesIt
   // A harmonic the chart shows as nothing reads 0.
   QTest::mouseMove(form->Ramka, OnHarmonic(2, 5));
   Settle();
-  EXPECT_TRUE(Status().startsWith(QStringLiteral("Harmoniczna 2 · okres 128,00 próbki · amplituda 0,0000")));
+  EXPECT_EQ(Status(), QStringLiteral("Harmoniczna 2 · okres 128,00 próbki · amplituda 0,0000 · faza —"));
 
   // Over the middle band: the sample under the pointer and the signal's value there.
   const PixelRect middle = LayOutBands(form->Ramka->width(), form->Ramka->height()).MiddleBand();
@@ -551,6 +559,7 @@ TEST_F(MainWindowTest, TheChartIsNamedForScreenReaders) {
   form->Ramka->setFocus();
   QTest::keyClick(form->Ramka, Qt::Key_Home);
   EXPECT_TRUE(chart->text(QAccessible::Value).startsWith(QStringLiteral("Harmoniczna 1 ")));
+  EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Widmo sygnału: ") + chart->text(QAccessible::Value));
 }
 
 }  // namespace

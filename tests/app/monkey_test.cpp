@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
@@ -33,6 +32,7 @@
 
 #include "app/error_box.hpp"
 #include "app/main_window.hpp"
+#include "app/pulse_server.hpp"
 #include "app/tf_fft.hpp"
 #include "pass/paint_cycle.hpp"
 #include "platform/qt/qt_canvas.hpp"
@@ -143,8 +143,7 @@ class Monkey {
     return 1;
   }
 
-  // Play or stop the tone; where there is no sound device the action is disabled and does
-  // nothing.
+  // Play or stop the tone, on the test's own sound server.
   int PlayStop(std::string& what) {
     what = m_.ActionOdtwarzaj->isChecked() ? "stop the tone" : "play the tone";
     m_.ActionOdtwarzaj->trigger();
@@ -431,6 +430,9 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   Settle();
 
+  // The tone really plays when the monkey presses play.
+  ASSERT_TRUE(window->ActionOdtwarzaj->isEnabled()) << window->SoundProblem->toolTip().toStdString();
+
   Monkey monkey(*window, seed, [&boxes] { return boxes.size(); });
   FreshRedraw freshRedraw;
   std::deque<std::string> recent;
@@ -525,11 +527,10 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // No sound: a socket where no server listens, so that pressing play makes no noise on a
-  // developer's desktop and the play action is the same on every machine.
-  QTemporaryDir nowhere;
-  qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath(QStringLiteral("no-server"))).toUtf8());
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
+  // A sound server of the test's own with a null sink: playing the tone is real, whatever is
+  // done to the window meanwhile, and makes no noise on a developer's desktop.
+  testing::AddGlobalTestEnvironment(new fourier::testing_support::PulseServer);
   return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMediaDevices>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,7 +49,13 @@ TEST(NoAudioDevice, TheWindowDisablesPlayingAndTheStatusBarSaysWhy) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_FALSE(window.ActionOdtwarzaj->isEnabled());
   EXPECT_TRUE(window.SoundProblem->isVisible());
-  EXPECT_EQ(window.SoundProblem->text(), QStringLiteral("Brak urządzenia do odtwarzania dźwięku"));
+  // Short beside the readouts; the reason in full in its tooltip, on the action, and in the
+  // status bar until a readout takes its place.
+  const QString reason = QStringLiteral("Brak urządzenia do odtwarzania dźwięku");
+  EXPECT_EQ(window.SoundProblem->text(), QStringLiteral("Bez dźwięku"));
+  EXPECT_EQ(window.SoundProblem->toolTip(), reason);
+  EXPECT_EQ(window.ActionOdtwarzaj->statusTip(), reason);
+  EXPECT_EQ(window.statusBar()->currentMessage(), reason);
   window.ActionOdtwarzaj->trigger();
   QTest::keySequence(window.windowHandle(), window.ActionOdtwarzaj->shortcut());
   QTest::mouseClick(window.Form->Kl_plus, Qt::LeftButton);

@@ -94,6 +94,11 @@ TEST_F(ChartViewTest, ADecibelClickSetsTheLevelAndKeepsThePhase) {
 
   Click(6, 445, ChartView::Decibel);  // harmonic 5, on the baseline: removed
   EXPECT_EQ(HarmonicAmplitude(form.Spectrum, 5), 0.0);
+
+  // Above the box, up in the bands, the level stops at the box's top: 173 px, +10.6 dB.
+  Click(4, 5, ChartView::Decibel);
+  const double top = (173 / (420 * 0.35) - 1) * DecibelScale::kRange;
+  EXPECT_NEAR(20 * std::log10(HarmonicAmplitude(form.Spectrum, 3) / peak), top, 1e-9);
 }
 
 TEST_F(ChartViewTest, ThePhaseViewDrawsBarsFromTheMiddleLine) {
