@@ -22,8 +22,11 @@ namespace {
 // before or after it, bit for bit, and redrawing.
 class DocumentStep : public QUndoCommand {
  public:
-  DocumentStep(TF_FFT* form, const QString& text, const Document& before, const Document& after)
-      : QUndoCommand(text), form_(form), before_(before), after_(after) {}
+  DocumentStep(TF_FFT* form, const StepName& name, const Document& before, const Document& after)
+      : QUndoCommand(name.Text()), form_(form), name_(name), before_(before), after_(after) {}
+
+  // Named again in the language spoken now.
+  void Retranslate() { setText(name_.Text()); }
 
   void undo() override {
     RunGuarded([this] { form_->Restore(before_); });
@@ -39,6 +42,7 @@ class DocumentStep : public QUndoCommand {
 
  private:
   TF_FFT* form_;
+  StepName name_;
   Document before_;
   Document after_;
   bool done_ = true;
@@ -57,8 +61,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   Sound = new SoundPlayer(this);
   CreateMenus();
 
-  connect(Form, &TF_FFT::stepDone, this, [this](const QString& text, const Document& before, const Document& after) {
-    Steps->push(new DocumentStep(Form, text, before, after));
+  connect(Form, &TF_FFT::stepDone, this, [this](const StepName& name, const Document& before, const Document& after) {
+    Steps->push(new DocumentStep(Form, name, before, after));
   });
   // Bound to the status bar itself: the focus leaves the chart while the window is being
   // destroyed, when the main window can no longer be asked for its status bar.
@@ -190,6 +194,10 @@ void MainWindow::Retranslate() {
   ActionWav->setText(tr("Zapisz dźwięk &WAV..."));
   ActionZakoncz->setText(tr("Za&kończ"));
   MenuEdycja->setTitle(tr("&Edycja"));
+  for (int i = 0; i < Steps->count(); ++i) {
+    // The stack hands out its steps as const; they are ours, and only their names change.
+    static_cast<DocumentStep*>(const_cast<QUndoCommand*>(Steps->command(i)))->Retranslate();
+  }
   NameSteps();
   ActionKopiuj->setText(tr("&Kopiuj obraz"));
   MenuWidok->setTitle(tr("&Widok"));

@@ -12,6 +12,7 @@
 #include "pass/harmonic_steps.hpp"
 #include "pass/paint_cycle.hpp"
 #include "plot/band_layout.hpp"
+#include "plot/drag_path.hpp"
 
 namespace fourier {
 namespace {
@@ -92,6 +93,11 @@ void TF_FFT::CreateControls() {
   SB_T->setFocus();
 }
 
+QString StepName::Text() const {
+  const QString text = TF_FFT::tr(Source);
+  return text.contains(QLatin1String("%1")) ? text.arg(Number) : text;
+}
+
 void TF_FFT::Retranslate() {
   setWindowTitle(tr("Transformacja Fouriera"));
   Ramka->setAccessibleName(tr("Widmo sygnału"));
@@ -156,9 +162,9 @@ GeneratorControls TF_FFT::Controls() const {
 }
 
 template <class Act>
-void TF_FFT::Step(const QString& text, Act&& act) {
+void TF_FFT::Step(StepName name, Act&& act) {
   CarryOutPending();
-  BeginStep(text);
+  BeginStep(name);
   try {
     act();
   } catch (...) {
@@ -220,7 +226,7 @@ void TF_FFT::RysujSinus() {
 }
 
 void TF_FFT::Dodaj() {
-  Step(tr("dodanie sinusa"), [this] {
+  Step({QT_TR_NOOP("dodanie sinusa")}, [this] {
     state_.Mode = ModeAdd;
     Rysuj();
   });
@@ -233,7 +239,7 @@ void TF_FFT::Start() {
 }
 
 void TF_FFT::Zeruj() {
-  Step(tr("zerowanie"), [this] {
+  Step({QT_TR_NOOP("zerowanie")}, [this] {
     state_.Zeroed = true;
     state_.Mode = ModeRestart;
     Rysuj();
@@ -241,7 +247,7 @@ void TF_FFT::Zeruj() {
 }
 
 void TF_FFT::Dodaj_szum() {
-  Step(tr("dodanie szumu"), [this] {
+  Step({QT_TR_NOOP("dodanie szumu")}, [this] {
     state_.Zeroed = false;
     state_.Mode = ModeNoise;
     Rysuj();
@@ -252,7 +258,7 @@ void TF_FFT::PunktU(int x, int y) {
   // A press opens a gesture: it and the drag that may follow are one step, closed when the
   // button is let go.
   CarryOutPending();
-  BeginStep(QString());
+  BeginStep({});
   gesture_ = true;
   gestureFirst_ = 0;
   gestureCount_ = 0;
@@ -282,64 +288,41 @@ void TF_FFT::Przeciagnij(int x, int y) {
   if (!gesture_) return;
   CarryOutPending();
   const ChartGeometry g = LayOutBands(Ramka->width(), Ramka->height()).Chart(128);
-  const double width = g.BarWidth.value();
-  // The bar columns the pointer crossed since the last move, each edited once as a click at
-  // the height the pointer had there; 1 and 129 stand for "left of" and "right of" the bars.
-  const auto columnOf = [&](int px) {
-    return static_cast<int>(std::clamp(std::floor((px - g.BarOrigin.value()) / width), 1.0, 129.0));
-  };
-  const int from = columnOf(lastX_);
-  const int to = columnOf(x);
-  const int fromX = lastX_;
-  const int fromY = lastY_;
-  if (from == to) {
-    lastX_ = x;
-    lastY_ = y;
-    return;
-  }
-  const int direction = to > from ? 1 : -1;
+  const std::vector<DragClick> clicks = ColumnsEntered(g, 128, lastX_, lastY_, x, y);
+  lastX_ = x;
+  lastY_ = y;
   try {
-    for (int bar = from + direction; bar != to + direction; bar += direction) {
-      if (bar < 2 || bar > 128) continue;
-      if (bar == to) {
-        EditAt(x, y);
-        break;
-      }
-      // Where the straight path entered the column, and its height there.
-      const int left = BarLeftOf(g, bar).value();
-      const int cx = direction > 0 ? left : left + g.BarWidth.value() - 1;
-      const double t = static_cast<double>(cx - fromX) / (x - fromX);
-      EditAt(cx, static_cast<int>(std::lround(fromY + t * (y - fromY))));
-    }
+    for (const DragClick& click : clicks) EditAt(click.X, click.Y);
   } catch (...) {
     // A refused edit ends the gesture: one box, and what it did before is its step.
     EndStep();
     throw;
   }
-  lastX_ = x;
+  lastX_ = x;  // EditAt noted the last click; the pointer is here
   lastY_ = y;
 }
 
 void TF_FFT::Pusc() { EndStep(); }
 
-void TF_FFT::BeginStep(const QString& text) {
+void TF_FFT::BeginStep(StepName name) {
   EndStep();
   stepOpen_ = true;
   stepBefore_ = state_;
-  stepText_ = text;
+  stepName_ = name;
 }
 
 void TF_FFT::EndStep() {
   if (!stepOpen_) return;
   stepOpen_ = false;
-  QString text = stepText_;
+  StepName name = stepName_;
   if (gesture_) {
     gesture_ = false;
-    text = gestureCount_ > 1 ? tr("przeciągnięcie po widmie") : tr("zmianę harmonicznej %1").arg(gestureFirst_);
+    name = gestureCount_ > 1 ? StepName{QT_TR_NOOP("przeciągnięcie po widmie")}
+                             : StepName{QT_TR_NOOP("zmianę harmonicznej %1"), gestureFirst_};
   }
   // A refused action or a click that hit nothing changed nothing: no step.
   const Document& after = state_;
-  if (after != stepBefore_) emit stepDone(text, stepBefore_, after);
+  if (after != stepBefore_) emit stepDone(name, stepBefore_, after);
 }
 
 void TF_FFT::SetView(ChartView view) {
@@ -359,8 +342,8 @@ void TF_FFT::Restore(const Document& document) {
   Rysuj();
 }
 
-void TF_FFT::SetHarmonicStep(int h, long double re, long double im, const QString& text) {
-  Step(text, [&] {
+void TF_FFT::SetHarmonicStep(int h, long double re, long double im, StepName name) {
+  Step(name, [&] {
     state_.Harmonic = h;
     state_.Re = static_cast<double>(re);
     state_.Im = static_cast<double>(im);
@@ -386,11 +369,12 @@ void TF_FFT::KlawiszWykresu(int key) {
         selected_ = 1;  // the first key shows which harmonic the next ones change
         break;
       }
-      const QString text = key == Qt::Key_Delete ? tr("usunięcie harmonicznej %1").arg(selected_)
-                                                 : tr("zmianę harmonicznej %1").arg(selected_);
+      const StepName name{
+          key == Qt::Key_Delete ? QT_TR_NOOP("usunięcie harmonicznej %1") : QT_TR_NOOP("zmianę harmonicznej %1"),
+          selected_};
       const auto parts = key == Qt::Key_Delete ? RemoveHarmonic(state_, selected_)
                                                : StepHarmonic(state_, selected_, key == Qt::Key_Up ? 1 : -1, view_);
-      if (parts) SetHarmonicStep(selected_, parts->re, parts->im, text);
+      if (parts) SetHarmonicStep(selected_, parts->re, parts->im, name);
       break;
     }
     default: break;

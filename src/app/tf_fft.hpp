@@ -24,6 +24,15 @@
 
 namespace fourier {
 
+// What an undo step is called: its text as written (marked for translation) and the harmonic
+// it names, so the menu can name it again in another language.
+struct StepName {
+  const char* Source = nullptr;
+  int Number = 0;
+  // In the language spoken now: "zmianę harmonicznej 3".
+  QString Text() const;
+};
+
 class TF_FFT : public QWidget {
   Q_OBJECT
 
@@ -84,7 +93,7 @@ class TF_FFT : public QWidget {
 
  signals:
   // An action changed the document: `text` names it for the undo menu ("zerowanie").
-  void stepDone(const QString& text, const fourier::Document& before, const fourier::Document& after);
+  void stepDone(const fourier::StepName& name, const fourier::Document& before, const fourier::Document& after);
   void readoutChanged(const QString& text);
   // A pass left the document other than it was (an action, an undo, a redo).
   void documentChanged();
@@ -103,11 +112,11 @@ class TF_FFT : public QWidget {
   void CarryOutPending();
   // An action that is one undo step: from the document as it is now to what `act` leaves.
   template <class Act>
-  void Step(const QString& text, Act&& act);
-  void BeginStep(const QString& text);
+  void Step(StepName name, Act&& act);
+  void BeginStep(StepName name);
   // A click of the gesture at (x, y), as PunktU carries it out, noting the harmonic it hit.
   void EditAt(int x, int y);
-  void SetHarmonicStep(int h, long double re, long double im, const QString& text);
+  void SetHarmonicStep(int h, long double re, long double im, StepName name);
   GeneratorControls Controls() const;
   // The outline and the readout of what is pointed at: the pointer over Ramka, otherwise the
   // keyboard's harmonic while Ramka has the focus.
@@ -124,7 +133,7 @@ class TF_FFT : public QWidget {
   // harmonics it edited and where the pointer last was.
   bool stepOpen_ = false;
   Document stepBefore_;
-  QString stepText_;
+  StepName stepName_;
   bool gesture_ = false;
   int gestureFirst_ = 0;
   int gestureCount_ = 0;

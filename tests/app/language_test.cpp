@@ -75,10 +75,14 @@ class LanguageTest : public testing::Test {
 
 TEST_F(LanguageTest, EnglishReadsNaturallyAndPolishComesBackAsWritten) {
   ASSERT_EQ(CurrentLanguage(), QStringLiteral("pl"));
+  const QImage polishPicture = main->Form->Ramka->Shown().copy();
+  // A step made in Polish is named in English once English is chosen.
+  main->Form->Kl_zero->click();
+  Settle();
+  ASSERT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij zerowanie"));
   const QStringList polish = TextsOf(*main);
   EXPECT_EQ(polish.mid(0, 8), (QStringList{"Transformacja Fouriera", "Sinus", "Prostok", "Impulsy", "&Zeruj",
                                            "&Dodaj sin", "Dodaj &szum", "Klikaj na transformacie"}));
-  const QImage polishPicture = main->Form->Ramka->Shown().copy();
 
   // Chosen from the menu, as a user would.
   QAction* english = nullptr;
@@ -86,6 +90,7 @@ TEST_F(LanguageTest, EnglishReadsNaturallyAndPolishComesBackAsWritten) {
     if (action->data().toString() == QLatin1String("en")) english = action;
   }
   ASSERT_NE(english, nullptr);
+  const QImage beforeSwitch = main->Form->Ramka->Shown().copy();
   english->trigger();
   Settle();
   EXPECT_EQ(CurrentLanguage(), QStringLiteral("en"));
@@ -94,6 +99,7 @@ TEST_F(LanguageTest, EnglishReadsNaturallyAndPolishComesBackAsWritten) {
   EXPECT_EQ(texts.mid(0, 8), (QStringList{"Fourier transform", "Sine", "Square", "Impulses", "&Zero", "A&dd sine",
                                           "Add noi&se", "Click on the spectrum"}));
   EXPECT_EQ(main->Form->windowTitle(), QStringLiteral("Fourier transform"));
+  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Undo zeroing"));
   for (int i = 0; i < texts.size(); ++i)
     EXPECT_NE(texts[i], polish[i]) << "not translated: " << polish[i].toStdString();
   // The buttons keep their accelerators.
@@ -102,7 +108,7 @@ TEST_F(LanguageTest, EnglishReadsNaturallyAndPolishComesBackAsWritten) {
   EXPECT_EQ(main->Form->Kl_szum->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
 
   // The box was drawn again in the new words.
-  EXPECT_NE(main->Form->Ramka->Shown(), polishPicture);
+  EXPECT_NE(main->Form->Ramka->Shown(), beforeSwitch);
   EXPECT_EQ(TextOf(PlotText::TimeAxis), "time [samples]");
   EXPECT_EQ(TextOf(PlotText::PeriodAxis), "period [samples]");
   EXPECT_EQ(TextOf(PlotText::PhaseCaption), "phase [\u00b0]");
@@ -124,6 +130,7 @@ TEST_F(LanguageTest, EnglishReadsNaturallyAndPolishComesBackAsWritten) {
   for (std::size_t i = 0; i < kPlotTextCount; ++i) EXPECT_EQ(TextOf(PlotText(i)), WrittenText(PlotText(i)));
   EXPECT_EQ(PlotWords(*main), (std::vector<std::string>{"czas [s]", "czas [s]", "okres [s]"}));
   // The same signal, at the same period as before: the Polish picture comes back pixel for pixel.
+  main->ActionCofnij->trigger();
   main->Form->SB_T->setValue(50);
   Settle();
   EXPECT_EQ(main->Form->Ramka->Shown(), polishPicture);

@@ -29,6 +29,7 @@
 #include "pass/paint_cycle.hpp"
 #include "platform/qt/qt_canvas.hpp"
 #include "plot/band_layout.hpp"
+#include "plot/drag_path.hpp"
 #include "state/state_printers.hpp"
 
 namespace fourier {
@@ -235,24 +236,35 @@ TEST_F(MainWindowTest, DraggingAlongTheBaselineRemovesEveryHarmonicItCrossesInOn
 TEST_F(MainWindowTest, ADragIsTheSameClicksOneByOne) {
   BuildTheSquareWave();
   const Document before = Doc();
-  // One column a move, at heights that change as the hand goes: each lands where a click would.
-  std::vector<QPoint> points;
-  for (int h = 2; h <= 40; ++h) points.push_back(OnHarmonic(h, 3 + (h * 37) % 90));
-  QTest::mousePress(form->Ramka, Qt::LeftButton, {}, points.front());
-  for (std::size_t n = 1; n < points.size(); ++n) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(points[n]), form->Ramka->mapToGlobal(QPointF(points[n])), Qt::NoButton,
+  // Coarse moves up and down across many columns at a time, as a fast hand makes them, and a
+  // turn back to the left.
+  const std::vector<QPoint> path{OnHarmonic(2, 10),  OnHarmonic(9, 90), OnHarmonic(30, 20),
+                                 OnHarmonic(31, 60), OnHarmonic(55, 5), OnHarmonic(40, 70)};
+  QTest::mousePress(form->Ramka, Qt::LeftButton, {}, path.front());
+  for (std::size_t n = 1; n < path.size(); ++n) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(path[n]), form->Ramka->mapToGlobal(QPointF(path[n])), Qt::NoButton,
                      Qt::LeftButton, {});
     QApplication::sendEvent(form->Ramka, &move);
   }
-  QTest::mouseRelease(form->Ramka, Qt::LeftButton, {}, points.back());
+  QTest::mouseRelease(form->Ramka, Qt::LeftButton, {}, path.back());
   Settle();
   const Document dragged = Doc();
-  const QImage picture = form->Ramka->Shown();
+  const QImage picture = form->Ramka->Shown().copy();
+  EXPECT_EQ(main->Steps->count(), 3);  // Zeruj, Dodaj sin, the drag
 
+  // The same clicks one by one: the press, then a click in every column each move entered.
   main->ActionCofnij->trigger();
   Settle();
   ASSERT_EQ(Doc(), before);
-  for (const QPoint& at : points) ClickRamka(at);
+  std::vector<QPoint> clicks{path.front()};
+  for (std::size_t n = 1; n < path.size(); ++n) {
+    for (const DragClick& c :
+         ColumnsEntered(Geometry(), 128, path[n - 1].x(), path[n - 1].y(), path[n].x(), path[n].y())) {
+      clicks.emplace_back(c.X, c.Y);
+    }
+  }
+  EXPECT_GT(clicks.size(), 60u);
+  for (const QPoint& at : clicks) ClickRamka(at);
   EXPECT_EQ(Doc(), dragged);
   EXPECT_EQ(form->Ramka->Shown(), picture);
 }
