@@ -90,6 +90,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
          Form->sizeHint().height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
+MainWindow::~MainWindow() {
+  // The undo stack, the player and the lesson's window outlive this part of the window and
+  // still signal while they go (the stack clears itself, the player stops): nothing of theirs
+  // may reach the menus any more.
+  Steps->disconnect(this);
+  Sound->disconnect(this);
+  Form->disconnect(this);
+}
+
 void MainWindow::CreateMenus() {
   MenuPlik = menuBar()->addMenu(QString());
   const auto addExport = [this](Export what) {

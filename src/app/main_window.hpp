@@ -21,6 +21,7 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   TF_FFT* Form = nullptr;
   QUndoStack* Steps = nullptr;
