@@ -90,15 +90,23 @@ class Monkey {
     return items.begin()[Uniform(0, static_cast<int>(items.size()) - 1)];
   }
 
-  // A point in the paint box, mostly in the chart's columns, now and then anywhere near it.
-  QPoint PointInRamka() {
+  // The chart's figures at the paint box's size, worked out here from the layout's rules rather
+  // than asked of the program, so that the presses do not share its mistakes.
+  struct ChartFigures {
+    int width, height, areaHeight, barWidth, barOrigin, base;
+  };
+  ChartFigures Figures() const {
     const int width = w_.Ramka->width();
     const int height = w_.Ramka->height();
     const int areaWidth = width - 20;
     const int areaHeight = height - 60;
     const int barWidth = std::max(1, areaWidth / 128);
-    const int barOrigin = (areaWidth - barWidth * 128) / 2 + 10;
-    const int base = areaHeight + 25;
+    return {width, height, areaHeight, barWidth, (areaWidth - barWidth * 128) / 2 + 10, areaHeight + 25};
+  }
+
+  // A point in the paint box, mostly in the chart's columns, now and then anywhere near it.
+  QPoint PointInRamka() {
+    const auto [width, height, areaHeight, barWidth, barOrigin, base] = Figures();
     if (Uniform(0, 3) == 0) return {Uniform(-20, width + 20), Uniform(-20, height + 20)};
     return {barOrigin + barWidth * Uniform(1, 129) + Uniform(0, barWidth - 1), Uniform(std::min(0, base), base + 3)};
   }
@@ -167,13 +175,7 @@ class Monkey {
   }
 
   int PressInRamka(std::string& what, bool twice) {
-    const int width = w_.Ramka->width();
-    const int height = w_.Ramka->height();
-    const int areaWidth = width - 20;
-    const int areaHeight = height - 60;
-    const int barWidth = std::max(1, areaWidth / 128);
-    const int barOrigin = (areaWidth - barWidth * 128) / 2 + 10;
-    const int base = areaHeight + 25;
+    const auto [width, height, areaHeight, barWidth, barOrigin, base] = Figures();
     const int top = static_cast<int>(std::lround(areaHeight * 0.6)) + 20;
     int x = 0, y = 0;
     switch (Uniform(0, 5)) {
