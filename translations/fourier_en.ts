@@ -12,167 +12,167 @@
 <context>
     <name>fourier::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="103"/>
+        <location filename="../src/app/main_window.cpp" line="70"/>
         <source>Zapisz obraz</source>
         <translation>Save the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="103"/>
+        <location filename="../src/app/main_window.cpp" line="70"/>
         <source>Obraz PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="104"/>
+        <location filename="../src/app/main_window.cpp" line="71"/>
         <source>Zapisz obraz wektorowy</source>
         <translation>Save the vector picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="104"/>
+        <location filename="../src/app/main_window.cpp" line="71"/>
         <source>Obraz SVG (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="105"/>
+        <location filename="../src/app/main_window.cpp" line="72"/>
         <source>Zapisz dane</source>
         <translation>Save the data</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="105"/>
+        <location filename="../src/app/main_window.cpp" line="72"/>
         <source>Dane CSV (*.csv)</source>
         <translation>CSV data (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="106"/>
+        <location filename="../src/app/main_window.cpp" line="73"/>
         <source>Zapisz dźwięk</source>
         <translation>Save the sound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="106"/>
+        <location filename="../src/app/main_window.cpp" line="73"/>
         <source>Dźwięk WAV (*.wav)</source>
         <translation>WAV sound (*.wav)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="183"/>
+        <location filename="../src/app/main_window.cpp" line="143"/>
         <source>O programie</source>
         <translation>About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="188"/>
+        <location filename="../src/app/main_window.cpp" line="148"/>
         <source>Transformacja Fouriera</source>
         <translation>Fourier transform</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="190"/>
+        <location filename="../src/app/main_window.cpp" line="150"/>
         <source>&amp;Plik</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="191"/>
+        <location filename="../src/app/main_window.cpp" line="151"/>
         <source>Zapisz &amp;obraz PNG...</source>
         <translation>Save the &amp;picture as PNG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="192"/>
+        <location filename="../src/app/main_window.cpp" line="152"/>
         <source>Zapisz obraz &amp;SVG...</source>
         <translation>Save the picture as S&amp;VG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="193"/>
+        <location filename="../src/app/main_window.cpp" line="153"/>
         <source>Zapisz &amp;dane CSV...</source>
         <translation>Save the &amp;data as CSV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="194"/>
+        <location filename="../src/app/main_window.cpp" line="154"/>
         <source>Zapisz dźwięk &amp;WAV...</source>
         <translation>Save the sound as &amp;WAV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="195"/>
+        <location filename="../src/app/main_window.cpp" line="155"/>
         <source>Za&amp;kończ</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="196"/>
+        <location filename="../src/app/main_window.cpp" line="156"/>
         <source>&amp;Edycja</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="202"/>
+        <location filename="../src/app/main_window.cpp" line="158"/>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Copy the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="203"/>
+        <location filename="../src/app/main_window.cpp" line="159"/>
         <source>&amp;Widok</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="204"/>
+        <location filename="../src/app/main_window.cpp" line="160"/>
         <source>Widmo &amp;amplitudowe</source>
         <translation>&amp;Amplitude spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="205"/>
+        <location filename="../src/app/main_window.cpp" line="161"/>
         <source>Widmo &amp;fazowe</source>
         <translation>&amp;Phase spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="206"/>
+        <location filename="../src/app/main_window.cpp" line="162"/>
         <source>Widmo w &amp;decybelach</source>
         <translation>Spectrum in &amp;decibels</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="207"/>
+        <location filename="../src/app/main_window.cpp" line="163"/>
         <source>&amp;Język</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="209"/>
+        <location filename="../src/app/main_window.cpp" line="165"/>
         <source>Dźwię&amp;k</source>
         <translation>S&amp;ound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="210"/>
+        <location filename="../src/app/main_window.cpp" line="166"/>
         <source>&amp;Odtwarzaj</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="212"/>
+        <location filename="../src/app/main_window.cpp" line="168"/>
         <source>Pomo&amp;c</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="213"/>
+        <location filename="../src/app/main_window.cpp" line="169"/>
         <source>&amp;O programie</source>
         <translation>&amp;About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="219"/>
+        <location filename="../src/app/main_window.cpp" line="179"/>
         <source>&amp;Cofnij</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="219"/>
+        <location filename="../src/app/main_window.cpp" line="179"/>
         <source>&amp;Cofnij %1</source>
         <translation>&amp;Undo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="220"/>
+        <location filename="../src/app/main_window.cpp" line="180"/>
         <source>&amp;Ponów</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="220"/>
+        <location filename="../src/app/main_window.cpp" line="180"/>
         <source>&amp;Ponów %1</source>
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="229"/>
+        <location filename="../src/app/main_window.cpp" line="189"/>
         <source>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, kliknij prążek, aby zmienić harmoniczną.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;The discrete Fourier transform of 256 samples: build a signal, see its spectrum, click a bar to change that harmonic.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="284"/>
+        <location filename="../src/app/main_window.cpp" line="244"/>
         <source>Bez dźwięku</source>
         <translation>No sound</translation>
     </message>
@@ -208,34 +208,68 @@
         <translation>%1 samples</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="93"/>
+        <location filename="../src/app/readout_text.cpp" line="15"/>
         <source>Harmoniczna %1</source>
         <translation>Harmonic %1</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="96"/>
+        <location filename="../src/app/readout_text.cpp" line="18"/>
         <source>Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4</source>
         <translation>Harmonic %1 · period %2 samples · amplitude %3 · phase %4</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="109"/>
+        <location filename="../src/app/readout_text.cpp" line="25"/>
         <source>Generator</source>
         <translation>Generator</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="112"/>
+        <location filename="../src/app/readout_text.cpp" line="25"/>
         <source>Sygnał</source>
         <translation>Signal</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="114"/>
+        <location filename="../src/app/readout_text.cpp" line="24"/>
         <source>%1: próbka %2 · wartość %3</source>
         <translation>%1: sample %2 · value %3</translation>
     </message>
     <message>
-        <location filename="../src/app/readout.cpp" line="121"/>
+        <location filename="../src/app/readout_text.cpp" line="29"/>
         <source>Okres generatora: %1 próbki</source>
         <translation>Generator period: %1 samples</translation>
+    </message>
+</context>
+<context>
+    <name>fourier::Session</name>
+    <message>
+        <location filename="../src/session/session.cpp" line="95"/>
+        <source>dodanie sinusa</source>
+        <translation>adding the sine</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session.cpp" line="102"/>
+        <source>zerowanie</source>
+        <translation>zeroing</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session.cpp" line="110"/>
+        <source>dodanie szumu</source>
+        <translation>adding noise</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session.cpp" line="192"/>
+        <source>przeciągnięcie po widmie</source>
+        <translation>drag across the spectrum</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session.cpp" line="193"/>
+        <location filename="../src/session/session.cpp" line="271"/>
+        <source>zmianę harmonicznej %1</source>
+        <translation>change of harmonic %1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session.cpp" line="270"/>
+        <source>usunięcie harmonicznej %1</source>
+        <translation>removal of harmonic %1</translation>
     </message>
 </context>
 <context>
@@ -264,116 +298,90 @@
 <context>
     <name>fourier::TF_FFT</name>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="102"/>
+        <location filename="../src/app/tf_fft.cpp" line="116"/>
         <source>Transformacja Fouriera</source>
         <translation>Fourier transform</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="103"/>
+        <location filename="../src/app/tf_fft.cpp" line="117"/>
         <source>Widmo sygnału</source>
         <translation>Signal spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="104"/>
+        <location filename="../src/app/tf_fft.cpp" line="118"/>
         <source>Ustawia okres sinusoidy</source>
         <translation>Sets the sine&apos;s period</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="105"/>
+        <location filename="../src/app/tf_fft.cpp" line="119"/>
         <source>Okres sinusoidy</source>
         <translation>Sine period</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="114"/>
+        <location filename="../src/app/tf_fft.cpp" line="128"/>
         <source>Sinus</source>
         <translation>Sine</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="115"/>
+        <location filename="../src/app/tf_fft.cpp" line="129"/>
         <source>Sinusoida</source>
         <translation>Sine wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="116"/>
+        <location filename="../src/app/tf_fft.cpp" line="130"/>
         <source>Prostok</source>
         <translation>Square</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="117"/>
+        <location filename="../src/app/tf_fft.cpp" line="131"/>
         <source>Fala prostokątna</source>
         <translation>Square wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="118"/>
-        <location filename="../src/app/tf_fft.cpp" line="119"/>
+        <location filename="../src/app/tf_fft.cpp" line="132"/>
+        <location filename="../src/app/tf_fft.cpp" line="133"/>
         <source>Impulsy</source>
         <translation>Impulses</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="120"/>
+        <location filename="../src/app/tf_fft.cpp" line="134"/>
         <source>&amp;Zeruj</source>
         <translation>&amp;Zero</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="121"/>
+        <location filename="../src/app/tf_fft.cpp" line="135"/>
         <source>Zeruje funkcje</source>
         <translation>Resets the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="122"/>
+        <location filename="../src/app/tf_fft.cpp" line="136"/>
         <source>&amp;Dodaj sin</source>
         <translation>A&amp;dd sine</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="123"/>
+        <location filename="../src/app/tf_fft.cpp" line="137"/>
         <source>Dodaje sinusoide do funkcji</source>
         <translation>Adds the sine wave to the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="124"/>
+        <location filename="../src/app/tf_fft.cpp" line="138"/>
         <source>Dodaj &amp;szum</source>
         <translation>Add noi&amp;se</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="125"/>
+        <location filename="../src/app/tf_fft.cpp" line="139"/>
         <source>Dodaje szum do funkcji</source>
         <translation>Adds noise to the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="126"/>
+        <location filename="../src/app/tf_fft.cpp" line="140"/>
         <source>Klikaj na transformacie</source>
         <translation>Click on the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="229"/>
-        <source>dodanie sinusa</source>
-        <translation>adding the sine</translation>
-    </message>
-    <message>
-        <location filename="../src/app/tf_fft.cpp" line="242"/>
-        <source>zerowanie</source>
-        <translation>zeroing</translation>
-    </message>
-    <message>
-        <location filename="../src/app/tf_fft.cpp" line="250"/>
-        <source>dodanie szumu</source>
-        <translation>adding noise</translation>
-    </message>
-    <message>
-        <location filename="../src/app/tf_fft.cpp" line="320"/>
-        <source>przeciągnięcie po widmie</source>
-        <translation>drag across the spectrum</translation>
-    </message>
-    <message>
-        <location filename="../src/app/tf_fft.cpp" line="321"/>
-        <location filename="../src/app/tf_fft.cpp" line="373"/>
-        <source>zmianę harmonicznej %1</source>
-        <translation>change of harmonic %1</translation>
-    </message>
-    <message>
-        <location filename="../src/app/tf_fft.cpp" line="372"/>
-        <source>usunięcie harmonicznej %1</source>
-        <translation>removal of harmonic %1</translation>
+        <location filename="../src/app/tf_fft.cpp" line="197"/>
+        <source>Za mało pamięci na obraz %1 × %2 pikseli; zmniejsz okno</source>
+        <translation>Not enough memory for the picture of %1 × %2 pixels; make the window smaller</translation>
     </message>
 </context>
 </TS>

@@ -8,62 +8,22 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <QUndoCommand>
 
 #include "app/error_box.hpp"
 #include "app/export_files.hpp"
 #include "app/language.hpp"
+#include "app/readout_text.hpp"
 #include "dsp/tone.hpp"
 
 namespace fourier {
-namespace {
-
-// One action that changed the document: undone and redone by putting back the document
-// before or after it, bit for bit, and redrawing.
-class DocumentStep : public QUndoCommand {
- public:
-  DocumentStep(TF_FFT* form, const StepName& name, const Document& before, const Document& after)
-      : QUndoCommand(name.Text()), form_(form), name_(name), before_(before), after_(after) {}
-
-  // Named again in the language spoken now.
-  void Retranslate() { setText(name_.Text()); }
-
-  void undo() override {
-    RunGuarded([this] { form_->Restore(before_); });
-  }
-  void redo() override {
-    // Pushed once the action has been carried out: the first redo has nothing to do.
-    if (done_) {
-      done_ = false;
-      return;
-    }
-    RunGuarded([this] { form_->Restore(after_); });
-  }
-
- private:
-  TF_FFT* form_;
-  StepName name_;
-  Document before_;
-  Document after_;
-  bool done_ = true;
-};
-
-// Every undo step keeps two documents of about 8 kB each.
-constexpr int kUndoLimit = 200;
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   Form = new TF_FFT(this);
   setCentralWidget(Form);
-  Steps = new QUndoStack(this);
-  Steps->setUndoLimit(kUndoLimit);
   Sound = new SoundPlayer(this);
   CreateMenus();
 
-  connect(Form, &TF_FFT::stepDone, this, [this](const StepName& name, const Document& before, const Document& after) {
-    Steps->push(new DocumentStep(Form, name, before, after));
-  });
+  connect(Form, &TF_FFT::historyChanged, this, &MainWindow::NameSteps);
   // Bound to the status bar itself: the focus leaves the chart while the window is being
   // destroyed, when the main window can no longer be asked for its status bar.
   QStatusBar* status = statusBar();
@@ -91,10 +51,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() {
-  // The undo stack, the player and the lesson's window outlive this part of the window and
-  // still signal while they go (the stack clears itself, the player stops): nothing of theirs
-  // may reach the menus any more.
-  Steps->disconnect(this);
+  // The player and the lesson's window outlive this part of the window and still signal while
+  // they go (the player stops): nothing of theirs may reach the menus any more.
   Sound->disconnect(this);
   Form->disconnect(this);
 }
@@ -136,15 +94,8 @@ void MainWindow::CreateMenus() {
   ActionCofnij->setShortcut(QKeySequence::Undo);
   ActionPonow = MenuEdycja->addAction(QString());
   ActionPonow->setShortcut(QKeySequence::Redo);
-  ActionCofnij->setEnabled(false);
-  ActionPonow->setEnabled(false);
-  connect(ActionCofnij, &QAction::triggered, this, [this] { RunGuarded([this] { Undo(); }); });
-  connect(ActionPonow, &QAction::triggered, this, [this] { RunGuarded([this] { Redo(); }); });
-  // The menu names the step an undo or a redo would take back or do again.
-  connect(Steps, &QUndoStack::canUndoChanged, ActionCofnij, &QAction::setEnabled);
-  connect(Steps, &QUndoStack::canRedoChanged, ActionPonow, &QAction::setEnabled);
-  connect(Steps, &QUndoStack::undoTextChanged, this, &MainWindow::NameSteps);
-  connect(Steps, &QUndoStack::redoTextChanged, this, &MainWindow::NameSteps);
+  connect(ActionCofnij, &QAction::triggered, this, [this] { RunGuarded([this] { Form->Lesson().Undo(); }); });
+  connect(ActionPonow, &QAction::triggered, this, [this] { RunGuarded([this] { Form->Lesson().Redo(); }); });
   MenuEdycja->addSeparator();
   ActionKopiuj = MenuEdycja->addAction(QString());
   ActionKopiuj->setShortcut(QKeySequence::Copy);
@@ -159,7 +110,7 @@ void MainWindow::CreateMenus() {
     action->setCheckable(true);
     action->setActionGroup(views);
     action->setShortcut(key);
-    connect(action, &QAction::triggered, this, [this, view] { RunGuarded([this, view] { Form->SetView(view); }); });
+    connect(action, &QAction::triggered, this, [this, view] { RunGuarded([this, view] { Form->Lesson().SetView(view); }); });
     return action;
   };
   ActionAmplituda = addView(ChartView::Amplitude, QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -203,10 +154,6 @@ void MainWindow::Retranslate() {
   ActionWav->setText(tr("Zapisz dźwięk &WAV..."));
   ActionZakoncz->setText(tr("Za&kończ"));
   MenuEdycja->setTitle(tr("&Edycja"));
-  for (int i = 0; i < Steps->count(); ++i) {
-    // The stack hands out its steps as const; they are ours, and only their names change.
-    static_cast<DocumentStep*>(const_cast<QUndoCommand*>(Steps->command(i)))->Retranslate();
-  }
   NameSteps();
   ActionKopiuj->setText(tr("&Kopiuj obraz"));
   MenuWidok->setTitle(tr("&Widok"));
@@ -223,8 +170,12 @@ void MainWindow::Retranslate() {
 }
 
 void MainWindow::NameSteps() {
-  const QString undo = Steps->undoText();
-  const QString redo = Steps->redoText();
+  // The menu names the step an undo or a redo would take back or do again.
+  const History& steps = Form->Lesson().Steps();
+  const QString undo = steps.CanUndo() ? StepText(steps.ToUndo().Name) : QString();
+  const QString redo = steps.CanRedo() ? StepText(steps.ToRedo().Name) : QString();
+  ActionCofnij->setEnabled(steps.CanUndo());
+  ActionPonow->setEnabled(steps.CanRedo());
   ActionCofnij->setText(undo.isEmpty() ? tr("&Cofnij") : tr("&Cofnij %1").arg(undo));
   ActionPonow->setText(redo.isEmpty() ? tr("&Ponów") : tr("&Ponów %1").arg(redo));
 }
@@ -294,17 +245,6 @@ void MainWindow::ShowSoundAvailability() {
   SoundProblem->setToolTip(reason);
   SoundProblem->setVisible(!available);
   if (!available && statusBar()->currentMessage().isEmpty()) statusBar()->showMessage(reason);
-}
-
-void MainWindow::Undo() {
-  // A gesture still open is a step of its own, taken back first.
-  Form->EndStep();
-  Steps->undo();
-}
-
-void MainWindow::Redo() {
-  Form->EndStep();
-  Steps->redo();
 }
 
 }  // namespace fourier

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QUndoStack>
 
 #include "app/sound_player.hpp"
 #include "app/tf_fft.hpp"
@@ -24,7 +23,6 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   TF_FFT* Form = nullptr;
-  QUndoStack* Steps = nullptr;
   SoundPlayer* Sound = nullptr;
 
   QMenu* MenuPlik = nullptr;
@@ -75,8 +73,6 @@ class MainWindow : public QMainWindow {
   void ShowSoundAvailability();
 
   QString exportFolder_;  // where the last export went
-  void Undo();
-  void Redo();
 };
 
 }  // namespace fourier

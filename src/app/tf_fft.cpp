@@ -4,15 +4,13 @@
 #include <QEvent>
 #include <QFont>
 #include <algorithm>
-#include <cmath>
+#include <new>
+#include <optional>
+#include <stdexcept>
 
 #include "app/accessibility.hpp"
 #include "app/error_box.hpp"
-#include "dsp/waveform.hpp"
-#include "pass/harmonic_steps.hpp"
-#include "pass/paint_cycle.hpp"
-#include "plot/band_layout.hpp"
-#include "plot/drag_path.hpp"
+#include "app/readout_text.hpp"
 
 namespace fourier {
 namespace {
@@ -27,12 +25,33 @@ QFont FontOfHeight(const char* family, int pixels) {
   return font;
 }
 
+// The paint box's picture could not be had: the message says so in the user's language.
+class PictureMemoryError : public std::runtime_error {
+ public:
+  explicit PictureMemoryError(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+// The chart's keys as the session names them.
+std::optional<ChartKey> ChartKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Left: return ChartKey::Left;
+    case Qt::Key_Right: return ChartKey::Right;
+    case Qt::Key_Home: return ChartKey::Home;
+    case Qt::Key_End: return ChartKey::End;
+    case Qt::Key_Up: return ChartKey::Up;
+    case Qt::Key_Down: return ChartKey::Down;
+    case Qt::Key_Delete: return ChartKey::Delete;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
-TF_FFT::TF_FFT(QWidget* parent) : QWidget(parent) {
+TF_FFT::TF_FFT(QWidget* parent) : QWidget(parent), session_(*this, GeneratorControls{}, BoxSize{}) {
   InstallAccessibility();
   setFont(FontOfHeight("MS Sans Serif", 13));
   CreateControls();
+  session_.Resize({Ramka->width(), Ramka->height()});  // the restart pending stays one
   BindHandlers();
   move(38, 126);
   resize(634, 496);  // the client area; Resize lays out Ramka at 513 x 480 from it
@@ -93,11 +112,6 @@ void TF_FFT::CreateControls() {
   SB_T->setFocus();
 }
 
-QString StepName::Text() const {
-  const QString text = TF_FFT::tr(Source);
-  return text.contains(QLatin1String("%1")) ? text.arg(Number) : text;
-}
-
 void TF_FFT::Retranslate() {
   setWindowTitle(tr("Transformacja Fouriera"));
   Ramka->setAccessibleName(tr("Widmo sygnału"));
@@ -128,32 +142,27 @@ void TF_FFT::Retranslate() {
 
 void TF_FFT::BindHandlers() {
   // The scroll bar tracks while dragged, so every position replots the top band.
-  connect(SB_T, &QScrollBar::valueChanged, this, [this] { RunGuarded([this] { RysujSinus(); }); });
+  connect(SB_T, &QScrollBar::valueChanged, this, [this] { RunGuarded([this] { session_.RysujSinus(Controls()); }); });
   // Only the button that becomes checked reacts; a click on the checked one changes nothing.
   for (QRadioButton* button : {RBs, RBp, RBt}) {
     connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-      if (checked) RunGuarded([this] { RysujSinus(); });
+      if (checked) RunGuarded([this] { session_.RysujSinus(Controls()); });
     });
   }
-  connect(Kl_plus, &QPushButton::clicked, this, [this] { RunGuarded([this] { Dodaj(); }); });
-  connect(Kl_zero, &QPushButton::clicked, this, [this] { RunGuarded([this] { Zeruj(); }); });
-  connect(Kl_szum, &QPushButton::clicked, this, [this] { RunGuarded([this] { Dodaj_szum(); }); });
-  connect(Ramka, &PaintBox::mouseDown, this, [this](int x, int y) { RunGuarded([this, x, y] { PunktU(x, y); }); });
-
+  connect(Kl_plus, &QPushButton::clicked, this, [this] { RunGuarded([this] { session_.Dodaj(); }); });
+  connect(Kl_zero, &QPushButton::clicked, this, [this] { RunGuarded([this] { session_.Zeruj(); }); });
+  connect(Kl_szum, &QPushButton::clicked, this, [this] { RunGuarded([this] { session_.Dodaj_szum(); }); });
+  connect(Ramka, &PaintBox::mouseDown, this, [this](int x, int y) { PunktU(x, y); });
   connect(Ramka, &PaintBox::pointerMoved, this, [this](int x, int y, bool held) {
-    if (held) RunGuarded([this, x, y] { Przeciagnij(x, y); });
-    RunGuarded([this, x, y] { Wskaz(x, y); });
+    if (held) RunGuarded([this, x, y] { session_.Przeciagnij(x, y); });
+    RunGuarded([this, x, y] { session_.Wskaz(x, y); });
   });
-  connect(Ramka, &PaintBox::mouseUp, this, [this] { RunGuarded([this] { Pusc(); }); });
-  connect(Ramka, &PaintBox::pointerLeft, this, [this] { RunGuarded([this] { Opusc(); }); });
-  connect(Ramka, &PaintBox::focusChanged, this, [this] { RunGuarded([this] { RefreshPointed(); }); });
-  connect(Ramka, &PaintBox::chartKey, this, [this](int key) { RunGuarded([this, key] { KlawiszWykresu(key); }); });
-  // While the scroll bar moves, the status bar tells the period it sets.
-  connect(SB_T, &QScrollBar::valueChanged, this, [this](int position) {
-    RunGuarded([this, position] {
-      readout_ = PeriodReadout(position, QLocale());
-      emit readoutChanged(readout_);
-    });
+  connect(Ramka, &PaintBox::mouseUp, this, [this] { RunGuarded([this] { session_.Pusc(); }); });
+  connect(Ramka, &PaintBox::pointerLeft, this, [this] { RunGuarded([this] { session_.Opusc(); }); });
+  connect(Ramka, &PaintBox::focusChanged, this,
+          [this] { RunGuarded([this] { session_.SetChartFocus(Ramka->hasFocus()); }); });
+  connect(Ramka, &PaintBox::chartKey, this, [this](int key) {
+    if (const auto chartKey = ChartKeyOf(key)) RunGuarded([&] { session_.KlawiszWykresu(*chartKey); });
   });
 }
 
@@ -161,263 +170,69 @@ GeneratorControls TF_FFT::Controls() const {
   return {SB_T->value(), RBs->isChecked(), RBp->isChecked(), RBt->isChecked()};
 }
 
-template <class Act>
-void TF_FFT::Step(StepName name, Act&& act) {
-  CarryOutPending();
-  BeginStep(name);
-  try {
-    act();
-  } catch (...) {
-    EndStep();
-    throw;
-  }
-  EndStep();
-}
-
-void TF_FFT::Rysuj() {
-  const bool requested = state_.Mode != ModeIdle;
-  if (requested) ++requestsCarriedOut_;
-  // A pass with nothing pending draws nothing, so it must not reallocate (and lose) the picture.
-  const bool clears = state_.Mode == ModeRestart || state_.Mode == ModeRelayout;
-  canvas_.Begin(requested ? Ramka->Picture(clears) : nullptr);
-  // Succeeded or refused, the document is now what the user has: the next action starts from
-  // it, and the pass's picture (or the redraw after a refusal) is shown.
-  const auto finish = [this, requested] {
-    canvas_.End();
-    const bool changed = static_cast<const Document&>(state_) != committed_;
-    committed_ = state_;
-    if (requested) Ramka->Show(canvas_.Drawn());
-    return changed;
-  };
-  bool changed = false;
-  try {
-    RunPaintPass(state_, committed_, canvas_, Ramka->width(), Ramka->height(), Controls(), view_);
-  } catch (...) {
-    changed = finish();
-    if (changed) emit documentChanged();
-    throw;
-  }
-  changed = finish();
-  if (changed) emit documentChanged();
-  if (requested) RefreshPointed();  // the values read out may have changed
-}
-
-void TF_FFT::CarryOutPending() {
-  // A new request would overwrite it, and the new size or the first picture would never be
-  // drawn.
-  if (state_.Mode == ModeRestart || state_.Mode == ModeRelayout) Rysuj();
-}
+void TF_FFT::Rysuj() { RunGuarded([this] { session_.Rysuj(); }, painting_); }
 
 void TF_FFT::Resize() {
-  // A new size redraws the user's signal as it is; a restart still pending stays a restart.
-  if (state_.Mode != ModeRestart) state_.Mode = ModeRelayout;
   const Int32 panelWidth = Panel1->width();
   const Int32 ramkaWidth = Int32(width()) - panelWidth - 16;
   const Int32 ramkaHeight = Int32(height()) - 16;
   // Qt takes no negative sizes: a box narrower than nothing is applied as 0.
   Ramka->resize(std::max(0, ramkaWidth.value()), std::max(0, ramkaHeight.value()));
   Panel1->move((Int32(width()) - panelWidth - 4).value(), Panel1->y());
-}
-
-void TF_FFT::RysujSinus() {
-  CarryOutPending();
-  state_.Mode = ModeWaveform;
-  Rysuj();
-}
-
-void TF_FFT::Dodaj() {
-  Step({QT_TR_NOOP("dodanie sinusa")}, [this] {
-    state_.Mode = ModeAdd;
-    Rysuj();
-  });
-}
-
-void TF_FFT::Start() {
-  state_.Mode = ModeRestart;
-  state_.Zeroed = false;
-  update();  // carried out by the paint event this asks for, at once rather than at some later repaint
-}
-
-void TF_FFT::Zeruj() {
-  Step({QT_TR_NOOP("zerowanie")}, [this] {
-    state_.Zeroed = true;
-    state_.Mode = ModeRestart;
-    Rysuj();
-  });
-}
-
-void TF_FFT::Dodaj_szum() {
-  Step({QT_TR_NOOP("dodanie szumu")}, [this] {
-    state_.Zeroed = false;
-    state_.Mode = ModeNoise;
-    Rysuj();
-  });
+  session_.Resize({Ramka->width(), Ramka->height()});
 }
 
 void TF_FFT::PunktU(int x, int y) {
-  // A press opens a gesture: it and the drag that may follow are one step, closed when the
-  // button is let go.
-  CarryOutPending();
-  BeginStep({});
-  gesture_ = true;
-  gestureFirst_ = 0;
-  gestureCount_ = 0;
+  RunGuarded([this, x, y] { session_.PunktU(x, y); });
+}
+
+Canvas& TF_FFT::BeginPass(bool clearsWholeBox) {
+  QImage* picture = nullptr;
   try {
-    EditAt(x, y);
-  } catch (...) {
-    EndStep();  // a refused press is the whole gesture: the drag that follows edits nothing
-    throw;
+    picture = Ramka->Picture(clearsWholeBox);
+  } catch (const std::bad_alloc&) {
+    // A huge box on a machine short of memory: this request is refused, once; the window stays
+    // usable, and a smaller size draws again.
+    throw PictureMemoryError(
+        tr("Za mało pamięci na obraz %1 × %2 pikseli; zmniejsz okno").arg(Ramka->width()).arg(Ramka->height()));
   }
+  canvas_.Begin(picture);
+  return canvas_;
 }
 
-void TF_FFT::EditAt(int x, int y) {
-  lastX_ = x;
-  lastY_ = y;
-  const Pointed hit{Pointed::Kind::Harmonic, HarmonicUnder(Ramka->size(), x, y)};
-  if (hit.Index > 0 && hit.Index != gestureFirst_) {
-    if (gestureCount_ == 0) gestureFirst_ = hit.Index;
-    ++gestureCount_;
-  }
-  state_.ClickX = x;
-  state_.ClickY = y;
-  state_.Mode = ModeEdit;
-  Rysuj();
+void TF_FFT::EndPass() {
+  canvas_.End();
+  Ramka->Show(canvas_.Drawn());
 }
 
-void TF_FFT::Przeciagnij(int x, int y) {
-  if (!gesture_) return;
-  CarryOutPending();
-  const ChartGeometry g = LayOutBands(Ramka->width(), Ramka->height()).Chart(128);
-  const std::vector<DragClick> clicks = ColumnsEntered(g, 128, lastX_, lastY_, x, y);
-  lastX_ = x;
-  lastY_ = y;
-  try {
-    for (const DragClick& click : clicks) EditAt(click.X, click.Y);
-  } catch (...) {
-    // A refused edit ends the gesture: one box, and what it did before is its step.
-    EndStep();
-    throw;
-  }
-  lastX_ = x;  // EditAt noted the last click; the pointer is here
-  lastY_ = y;
-}
+void TF_FFT::PassWanted() { update(); }
 
-void TF_FFT::Pusc() { EndStep(); }
+void TF_FFT::DocumentChanged() { emit documentChanged(); }
 
-void TF_FFT::BeginStep(StepName name) {
-  EndStep();
-  stepOpen_ = true;
-  stepBefore_ = state_;
-  stepName_ = name;
-}
+void TF_FFT::HistoryChanged() { emit historyChanged(); }
 
-void TF_FFT::EndStep() {
-  if (!stepOpen_) return;
-  stepOpen_ = false;
-  StepName name = stepName_;
-  if (gesture_) {
-    gesture_ = false;
-    name = gestureCount_ > 1 ? StepName{QT_TR_NOOP("przeciągnięcie po widmie")}
-                             : StepName{QT_TR_NOOP("zmianę harmonicznej %1"), gestureFirst_};
-  }
-  // A refused action or a click that hit nothing changed nothing: no step.
-  const Document& after = state_;
-  if (after != stepBefore_) emit stepDone(name, stepBefore_, after);
-}
-
-void TF_FFT::SetView(ChartView view) {
-  if (view == view_) return;
-  EndStep();
-  CarryOutPending();
-  view_ = view;
-  state_.Mode = ModeRedraw;
-  Rysuj();
-}
-
-void TF_FFT::Restore(const Document& document) {
-  EndStep();
-  CarryOutPending();
-  static_cast<Document&>(state_) = document;
-  state_.Mode = ModeRedraw;
-  Rysuj();
-}
-
-void TF_FFT::SetHarmonicStep(int h, long double re, long double im, StepName name) {
-  Step(name, [&] {
-    state_.Harmonic = h;
-    state_.Re = static_cast<double>(re);
-    state_.Im = static_cast<double>(im);
-    state_.Mode = ModeSetHarmonic;
-    Rysuj();
-  });
-}
-
-void TF_FFT::KlawiszWykresu(int key) {
-  EndStep();
-  CarryOutPending();
-  hovering_ = false;  // the keyboard's choice shows until the pointer moves again
-  const int last = kHarmonicCount;
-  switch (key) {
-    case Qt::Key_Left: selected_ = std::max(1, selected_ - 1); break;
-    case Qt::Key_Right: selected_ = std::min(last, selected_ + 1); break;
-    case Qt::Key_Home: selected_ = 1; break;
-    case Qt::Key_End: selected_ = last; break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Delete: {
-      if (selected_ == 0) {
-        selected_ = 1;  // the first key shows which harmonic the next ones change
-        break;
-      }
-      const StepName name{
-          key == Qt::Key_Delete ? QT_TR_NOOP("usunięcie harmonicznej %1") : QT_TR_NOOP("zmianę harmonicznej %1"),
-          selected_};
-      const auto parts = key == Qt::Key_Delete ? RemoveHarmonic(state_, selected_)
-                                               : StepHarmonic(state_, selected_, key == Qt::Key_Up ? 1 : -1, view_);
-      if (parts) SetHarmonicStep(selected_, parts->re, parts->im, name);
-      break;
-    }
-    default: break;
-  }
-  RefreshPointed();
-}
-
-void TF_FFT::Wskaz(int x, int y) {
-  hovering_ = true;
-  pointed_ = PointAt(Ramka->size(), x, y);
-  RefreshPointed();
-}
-
-void TF_FFT::Opusc() {
-  hovering_ = false;
-  RefreshPointed();
-}
-
-void TF_FFT::RefreshPointed() {
-  Pointed shown;
-  if (hovering_ && pointed_.What != Pointed::Kind::Nothing) {
-    shown = pointed_;
-  } else if (Ramka->hasFocus() && selected_ > 0) {
-    shown = {Pointed::Kind::Harmonic, selected_};
-  }
-  Ramka->SetOutline(shown.What == Pointed::Kind::Harmonic ? HarmonicColumn(Ramka->size(), shown.Index) : QRect());
-  const QString text = ReadoutOf(state_, Controls(), shown, QLocale());
-  if (text != Ramka->accessibleDescription()) {
-    Ramka->setAccessibleDescription(text);
+void TF_FFT::ReadoutChanged() {
+  Ramka->SetOutline(ColumnRect(session_.Outline()));
+  const QString pointed = ReadoutText(session_.PointedReadout(), QLocale());
+  if (pointed != Ramka->accessibleDescription()) {
+    Ramka->setAccessibleDescription(pointed);
     if (QAccessible::isActive()) {
-      QAccessibleValueChangeEvent value(Ramka, text);
+      QAccessibleValueChangeEvent value(Ramka, pointed);
       QAccessible::updateAccessibility(&value);
       QAccessibleEvent name(Ramka, QAccessible::NameChanged);
       QAccessible::updateAccessibility(&name);
     }
   }
+  const QString text = ReadoutText(session_.StatusReadout(), QLocale());
   if (text == readout_) return;
   readout_ = text;
   emit readoutChanged(readout_);
 }
 
 void TF_FFT::paintEvent(QPaintEvent*) {
-  RunGuarded([this] { Rysuj(); }, /*insidePaintEvent=*/true);
+  painting_ = true;
+  Rysuj();
+  painting_ = false;
 }
 
 void TF_FFT::resizeEvent(QResizeEvent*) {
@@ -425,25 +240,15 @@ void TF_FFT::resizeEvent(QResizeEvent*) {
 }
 
 void TF_FFT::changeEvent(QEvent* event) {
-  // Qt reports an activation at every focus change; only the first one starts the lesson, so
-  // switching to another application and back keeps the signal. Even the first one comes too
-  // late where the desktop does not focus a new window: the user's first click activates it,
-  // and the activation arrives after that click was carried out. The lesson has begun by then,
-  // and a Start would wipe what the click did.
   if (event->type() == QEvent::LanguageChange) {
     RunGuarded([this] {
       Retranslate();
-      // The plots' own words changed too: the box is drawn again from the document, once a
-      // restart or a new size still pending has been carried out.
-      CarryOutPending();
-      state_.Mode = ModeRedraw;
-      update();
+      session_.Retranslated();  // the plots' own words changed too
     });
   }
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
-    activated_ = true;
-    if (requestsCarriedOut_ == 0) RunGuarded([this] { Start(); });
-  }
+  // Qt reports an activation at every focus change; the session starts the lesson at the
+  // first one only, so switching to another application and back keeps the signal.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) RunGuarded([this] { session_.Activate(); });
   QWidget::changeEvent(event);
 }
 

@@ -11,12 +11,14 @@
 #include <QStatusBar>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "app/error_box.hpp"
 #include "app/main_window.hpp"
 #include "pass/paint_cycle.hpp"
 #include "platform/plot_texts.hpp"
+#include "platform/qt/qt_canvas.hpp"
 #include "plot/band_layout.hpp"
 #include "support/recording_canvas.hpp"
 
@@ -141,6 +143,67 @@ TEST_F(LanguageTest, ALanguageWithoutATranslationChangesNothing) {
   EXPECT_EQ(CurrentLanguage(), QStringLiteral("pl"));
   EXPECT_EQ(main->Form->Kl_zero->text(), QStringLiteral("&Zeruj"));
 }
+
+// Whatever the user does at once after choosing a language, before the window has repainted,
+// the picture ends in the new language's words: the redraw the switch asked for is carried
+// out before the action's own pass.
+struct AtOnce {
+  const char* name;
+  std::function<void(TF_FFT&)> act;
+};
+void PrintTo(const AtOnce& c, std::ostream* os) { *os << c.name; }
+
+class LanguageAtOnceTest : public LanguageTest, public testing::WithParamInterface<AtOnce> {
+ protected:
+  // The box as a redraw of the document shows it now.
+  QImage Fresh() const {
+    const TF_FFT& f = *main->Form;
+    const QImage& shown = f.Ramka->Shown();
+    QImage picture(shown.size(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(shown.devicePixelRatio());
+    QtCanvas canvas;
+    canvas.Begin(&picture);
+    RedrawDocument(f.State(), canvas, f.Ramka->width(), f.Ramka->height(), f.Lesson().Generator(), f.View());
+    canvas.End();
+    return picture;
+  }
+};
+
+TEST_P(LanguageAtOnceTest, TheActionAfterASwitchDrawsInTheNewWords) {
+  main->Form->Kl_zero->click();
+  main->Form->SB_T->setValue(100);
+  main->Form->RBp->click();
+  main->Form->Kl_plus->click();
+  Settle();
+  SetLanguage(QStringLiteral("en"));
+  // The windows hear of the new language; the repaint it asks for has not come yet when the
+  // user's next event is handled.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  ASSERT_EQ(main->Form->Kl_zero->text(), QStringLiteral("&Zero"));
+  GetParam().act(*main->Form);
+  Settle();
+  EXPECT_EQ(main->Form->Ramka->Shown(), Fresh());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, LanguageAtOnceTest,
+    testing::Values(AtOnce{"DodajSin", [](TF_FFT& f) { f.Kl_plus->click(); }},
+                    AtOnce{"DodajSzum", [](TF_FFT& f) { f.Kl_szum->click(); }},
+                    AtOnce{"Waveform", [](TF_FFT& f) { f.RBt->click(); }},
+                    AtOnce{"Period", [](TF_FFT& f) { f.SB_T->setValue(60); }},
+                    AtOnce{"Key",
+                           [](TF_FFT& f) {
+                             f.Ramka->setFocus();
+                             QTest::keyClick(f.Ramka, Qt::Key_Home);
+                             QTest::keyClick(f.Ramka, Qt::Key_Up);
+                           }},
+                    AtOnce{"Click",
+                           [](TF_FFT& f) {
+                             const ChartGeometry g = LayOutBands(f.Ramka->width(), f.Ramka->height()).Chart(128);
+                             QTest::mouseClick(f.Ramka, Qt::LeftButton, {},
+                                               QPoint(BarLeftOf(g, 4).value() + 1, g.ChartBase.value()));
+                           }}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fourier

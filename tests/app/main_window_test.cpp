@@ -23,7 +23,7 @@
 #include <random>
 
 #include "app/error_box.hpp"
-#include "app/readout.hpp"
+#include "app/readout_text.hpp"
 #include "dsp/fft.hpp"
 #include "dsp/harmonics.hpp"
 #include "pass/paint_cycle.hpp"
@@ -58,6 +58,8 @@ class MainWindowTest : public testing::Test {
   }
 
   const Document& Doc() const { return form->State(); }
+  const History& Steps() const { return form->Lesson().Steps(); }
+  BoxSize Box() const { return {form->Ramka->width(), form->Ramka->height()}; }
   ChartGeometry Geometry() const { return LayOutBands(form->Ramka->width(), form->Ramka->height()).Chart(128); }
   // A point in the column of harmonic h, `above` pixels over the baseline.
   QPoint OnHarmonic(int h, int above = 0) const {
@@ -151,13 +153,13 @@ TEST_P(UndoTest, UndoPutsBackTheDocumentAndRedoTheAction) {
   BuildTheSquareWave();
   const Document before = Doc();
   const QImage beforePicture = form->Ramka->Shown().copy();
-  const int steps = main->Steps->count();
+  const int steps = Steps().Count();
 
   GetParam().act(*this);
   Settle();
   const Document after = Doc();
   ASSERT_NE(after, before);
-  ASSERT_EQ(main->Steps->count(), steps + 1);
+  ASSERT_EQ(Steps().Count(), steps + 1);
   EXPECT_EQ(main->ActionCofnij->text(), QString::fromUtf8(GetParam().undoText));
 
   const QImage afterPicture = form->Ramka->Shown().copy();
@@ -192,27 +194,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, ResizingAndTheGeneratorAreNoSteps) {
   Click(form->Kl_plus);
-  const int steps = main->Steps->count();
+  const int steps = Steps().Count();
   ASSERT_EQ(steps, 1);
   form->SB_T->setValue(80);
   Click(form->RBt);
   main->resize(main->width() + 40, main->height() + 30);
   Settle();
-  EXPECT_EQ(main->Steps->count(), steps);
+  EXPECT_EQ(Steps().Count(), steps);
   // A click on nothing changes nothing and is no step either.
   ClickRamka(QPoint(1, 1));
-  EXPECT_EQ(main->Steps->count(), steps);
+  EXPECT_EQ(Steps().Count(), steps);
   // Undo after them still puts back the document before "&Dodaj sin", at the new size.
   main->ActionCofnij->trigger();
   Settle();
-  EXPECT_EQ(main->Steps->index(), 0);
+  EXPECT_EQ(Steps().Index(), 0);
   EXPECT_EQ(form->Ramka->Shown(), Fresh());
 }
 
 TEST_F(MainWindowTest, DraggingAlongTheBaselineRemovesEveryHarmonicItCrossesInOneStep) {
   BuildTheSquareWave();
   const Document before = Doc();
-  const int steps = main->Steps->count();
+  const int steps = Steps().Count();
   const ChartGeometry g = Geometry();
   const QPoint start = OnHarmonic(3);
   QTest::mousePress(form->Ramka, Qt::LeftButton, {}, start);
@@ -224,7 +226,7 @@ TEST_F(MainWindowTest, DraggingAlongTheBaselineRemovesEveryHarmonicItCrossesInOn
 
   EXPECT_GT(HarmonicAmplitude(Doc().Spectrum, 1), 0);
   for (int h = 3; h <= 127; ++h) EXPECT_EQ(HarmonicAmplitude(Doc().Spectrum, h), 0) << "harmonic " << h;
-  EXPECT_EQ(main->Steps->count(), steps + 1);
+  EXPECT_EQ(Steps().Count(), steps + 1);
   EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij przeciągnięcie po widmie"));
   EXPECT_EQ(form->Ramka->Shown(), Fresh());
 
@@ -250,7 +252,7 @@ TEST_F(MainWindowTest, ADragIsTheSameClicksOneByOne) {
   Settle();
   const Document dragged = Doc();
   const QImage picture = form->Ramka->Shown().copy();
-  EXPECT_EQ(main->Steps->count(), 3);  // Zeruj, Dodaj sin, the drag
+  EXPECT_EQ(Steps().Count(), 3);  // Zeruj, Dodaj sin, the drag
 
   // The same clicks one by one: the press, then a click in every column each move entered.
   main->ActionCofnij->trigger();
@@ -276,7 +278,7 @@ TEST_F(MainWindowTest, UndoingAndRedoingAnySequenceGivesBackEveryDocumentOnTheWa
   const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
   std::vector<Document> documents{Doc()};
   for (int n = 0; n < 40; ++n) {
-    const int steps = main->Steps->index();
+    const int steps = Steps().Index();
     switch (pick(6)) {
       case 0: Click(form->Kl_plus); break;
       case 1: Click(form->Kl_zero); break;
@@ -289,9 +291,9 @@ TEST_F(MainWindowTest, UndoingAndRedoingAnySequenceGivesBackEveryDocumentOnTheWa
         QTest::keyClick(form->Ramka, pick(2) == 0 ? Qt::Key_Up : Qt::Key_Delete);
         Settle();
     }
-    if (main->Steps->index() > steps) documents.push_back(Doc());
+    if (Steps().Index() > steps) documents.push_back(Doc());
   }
-  ASSERT_EQ(main->Steps->count(), static_cast<int>(documents.size()) - 1);
+  ASSERT_EQ(Steps().Count(), static_cast<int>(documents.size()) - 1);
   for (int i = static_cast<int>(documents.size()) - 2; i >= 0; --i) {
     main->ActionCofnij->trigger();
     Settle();
@@ -327,11 +329,11 @@ TEST_F(MainWindowTest, TheShortcutsReachTheirActions) {
   Settle();
   EXPECT_EQ(form->View(), ChartView::Amplitude);
   // The buttons' accelerators still reach the buttons.
-  const int steps = main->Steps->count();
+  const int steps = Steps().Count();
   QTest::keyClick(main->windowHandle(), Qt::Key_Z, Qt::AltModifier);
   QTest::qWait(150);
   EXPECT_TRUE(Doc().Zeroed);
-  EXPECT_EQ(main->Steps->count(), steps + 1);
+  EXPECT_EQ(Steps().Count(), steps + 1);
   QTest::keySequence(main->windowHandle(), main->ActionZakoncz->shortcut());
   Settle();
   EXPECT_FALSE(main->isVisible());
@@ -441,7 +443,7 @@ TEST_F(MainWindowTest, HoveringABarReadsOutItsHarmonicInSignalUnitsAndOutlinesIt
   Settle();
   // sin(2 pi i / 256) at samples i = 1..256 is cos(2 pi j / 256 - 90 + 1.40625 degrees), j = i - 1.
   EXPECT_EQ(Status(), QStringLiteral("Harmoniczna 1 · okres 256,00 próbki · amplituda 1,0000 · faza -88,6°"));
-  EXPECT_EQ(form->Ramka->Outline(), HarmonicColumn(form->Ramka->size(), 1));
+  EXPECT_EQ(form->Ramka->Outline(), ColumnRect(HarmonicColumn(Box(), 1)));
   EXPECT_FALSE(form->Ramka->Outline().isEmpty());
   EXPECT_NE(form->Ramka->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
   EXPECT_EQ(form->Ramka->Shown(), picture);  // the outline is never drawn into the picture
@@ -481,7 +483,7 @@ TEST_F(MainWindowTest, TheReadoutsAgreeWithTheDirectSum) {
     }
     const double amplitude = std::hypot(re, im) / 128;
     const double degrees = std::atan2(im, re) * 180 / std::numbers::pi;
-    const QString text = HarmonicReadout(Doc(), h, c);
+    const QString text = ReadoutText(HarmonicReadout(Doc(), h), c);
     const QStringList parts = text.split(QStringLiteral(" · "));
     ASSERT_EQ(parts.size(), 4) << text.toStdString();
     EXPECT_NEAR(parts[2].section(' ', 1).toDouble(), amplitude, 0.5e-4) << text.toStdString();
@@ -515,7 +517,7 @@ TEST_F(MainWindowTest, TheChartsKeysChooseAHarmonicAndChangeItOneStepAtATime) {
   QTest::keyClick(form->Ramka, Qt::Key_Right);
   QTest::keyClick(form->Ramka, Qt::Key_Right);
   ASSERT_EQ(form->Selected(), 3);
-  EXPECT_EQ(form->Ramka->Outline(), HarmonicColumn(form->Ramka->size(), 3));
+  EXPECT_EQ(form->Ramka->Outline(), ColumnRect(HarmonicColumn(Box(), 3)));
   EXPECT_TRUE(Status().startsWith(QStringLiteral("Harmoniczna 3 ")));
   EXPECT_EQ(form->Ramka->accessibleDescription(), Status());
 
@@ -551,7 +553,7 @@ TEST_F(MainWindowTest, TheChartsKeysChooseAHarmonicAndChangeItOneStepAtATime) {
               HarmonicAmplitude(Doc().Spectrum, 1) * 1e-12);
 
   // Four edits by key after the two of the square wave: four steps, taken back one at a time.
-  EXPECT_EQ(main->Steps->count(), 2 + 4);
+  EXPECT_EQ(Steps().Count(), 2 + 4);
   for (int n = 0; n < 4; ++n) main->ActionCofnij->trigger();
   Settle();
   EXPECT_EQ(HarmonicAmplitude(Doc().Spectrum, 3), amplitude);

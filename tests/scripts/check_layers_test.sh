@@ -18,7 +18,8 @@ put src/state/document.hpp '#include "platform/canvas.hpp"'
 put src/dsp/fft.hpp '#include "state/document.hpp"'
 put src/plot/chart.hpp '#include "dsp/fft.hpp"'
 put src/pass/cycle.hpp '#include "plot/chart.hpp"'
-put src/app/window.cpp '#include <QWidget>' '#include "pass/cycle.hpp"' '#include "platform/qt/qt_canvas.hpp"'
+put src/session/lesson.hpp '#include "pass/cycle.hpp"'
+put src/app/window.cpp '#include <QWidget>' '#include "session/lesson.hpp"' '#include "platform/qt/qt_canvas.hpp"'
 put tests/support/log.hpp '#include "platform/canvas.hpp"'
 put tests/plot/chart_test.cpp '#include "plot/chart.hpp"' '#include "support/log.hpp"'
 put tests/fuzz/targets.hpp '#include "pass/cycle.hpp"' '#include "support/log.hpp"'
@@ -41,6 +42,9 @@ put src/dsp/uses_test_support.cpp '#include "support/log.hpp"'
 put src/support/stray.hpp '#include "platform/canvas.hpp"'
 put src/state/lowercase_qt.hpp '#include <qglobal.h>'
 put src/pass/uses_fuzz.cpp '#include "fuzz/targets.hpp"'
+put src/session/sees_qt.cpp '#include <QString>'
+put src/session/uses_app.cpp '#include "app/window.hpp"'
+put src/pass/uses_session.cpp '#include "session/lesson.hpp"'
 if out=$("$checker" "$tree" 2>&1); then
   echo "the check passed a tree with includes against the layers:"
   echo "$out"
@@ -49,7 +53,8 @@ fi
 status=0
 for expected in 'src/dsp/draws.cpp:2' 'src/plot/sees_qt.cpp:1' 'src/pass/qt_canvas.cpp:1' 'src/state/upward.hpp:1' \
   'src/misc/stray.hpp' 'tests/dsp/fft_test.cpp:1' 'tests/support/too_high.hpp:1' 'src/dsp/uses_test_support.cpp:1' \
-  'src/support/stray.hpp' 'src/state/lowercase_qt.hpp:1' 'src/pass/uses_fuzz.cpp:1' '11 include'; do
+  'src/support/stray.hpp' 'src/state/lowercase_qt.hpp:1' 'src/pass/uses_fuzz.cpp:1' \
+  'src/session/sees_qt.cpp:1' 'src/session/uses_app.cpp:1' 'src/pass/uses_session.cpp:1' '14 include'; do
   if [[ $out != *"$expected"* ]]; then
     echo "not reported: $expected"
     status=1

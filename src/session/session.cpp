@@ -1,0 +1,196 @@
+#include "session/session.hpp"
+
+#include "pass/paint_cycle.hpp"
+
+namespace fourier {
+
+Session::Session(SessionView& view, const GeneratorControls& generator, BoxSize box)
+    : view_(view), generator_(generator), box_(box) {}
+
+void Session::Rysuj() {
+  if (state_.Mode == ModeIdle) return;  // a repaint with nothing pending: the kept picture shows
+  ++requestsCarriedOut_;
+  const bool clears = state_.Mode == ModeRestart || state_.Mode == ModeRelayout;
+  Canvas* canvas = nullptr;
+  try {
+    canvas = &view_.BeginPass(clears);
+  } catch (...) {
+    // Nothing to draw on: the request ends as a refused one does, once, and the document is
+    // what the user had (a handler may have changed Zeroed already).
+    static_cast<Document&>(state_) = committed_;
+    state_.Mode = ModeIdle;
+    throw;
+  }
+  // Succeeded or refused, the document is now what the user has: the next action starts from
+  // it, and the pass's picture (or the redraw after a refusal) is shown.
+  const auto finish = [this] {
+    view_.EndPass();
+    const bool changed = static_cast<const Document&>(state_) != committed_;
+    committed_ = state_;
+    if (changed) view_.DocumentChanged();
+  };
+  try {
+    RunPaintPass(state_, committed_, *canvas, box_.Width, box_.Height, generator_, chartView_);
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  RefreshPointed();  // the values read out may have changed
+}
+
+void Session::CarryOutPending() {
+  // A new request would overwrite it, and the first picture, the new size or the plots' new
+  // words would never be drawn.
+  if (state_.Mode != ModeIdle) Rysuj();
+}
+
+void Session::Resize(BoxSize box) {
+  box_ = box;
+  // A new size redraws the user's signal as it is (a pending redraw is part of that); a
+  // restart still pending stays a restart.
+  if (state_.Mode != ModeRestart) state_.Mode = ModeRelayout;
+  view_.PassWanted();
+}
+
+void Session::RysujSinus(const GeneratorControls& controls) {
+  const bool periodMoved = controls.Position != generator_.Position;
+  generator_ = controls;
+  // While the scroll bar moves, the status line tells the period it sets, even when the
+  // waveform cannot be drawn.
+  const auto showPeriod = [&] {
+    if (periodMoved) SetStatus(PeriodReadout(controls.Position.value()));
+  };
+  try {
+    CarryOutPending();
+    state_.Mode = ModeWaveform;
+    Rysuj();
+  } catch (...) {
+    showPeriod();
+    throw;
+  }
+  showPeriod();
+}
+
+template <class Act>
+void Session::Step(StepName name, Act&& act) {
+  CarryOutPending();
+  BeginStep(name);
+  try {
+    act();
+  } catch (...) {
+    EndStep();
+    throw;
+  }
+  EndStep();
+}
+
+void Session::Dodaj() {
+  Step({FOURIER_TRANSLATE_NOOP("fourier::Session", "dodanie sinusa")}, [this] {
+    state_.Mode = ModeAdd;
+    Rysuj();
+  });
+}
+
+void Session::Zeruj() {
+  Step({FOURIER_TRANSLATE_NOOP("fourier::Session", "zerowanie")}, [this] {
+    state_.Zeroed = true;
+    state_.Mode = ModeRestart;
+    Rysuj();
+  });
+}
+
+void Session::Dodaj_szum() {
+  Step({FOURIER_TRANSLATE_NOOP("fourier::Session", "dodanie szumu")}, [this] {
+    state_.Zeroed = false;
+    state_.Mode = ModeNoise;
+    Rysuj();
+  });
+}
+
+void Session::Activate() {
+  if (activated_) return;
+  activated_ = true;
+  if (requestsCarriedOut_ == 0) Start();
+}
+
+void Session::Start() {
+  state_.Mode = ModeRestart;
+  state_.Zeroed = false;
+  view_.PassWanted();  // at once, rather than at some later repaint
+}
+
+void Session::BeginStep(StepName name) {
+  EndStep();
+  stepOpen_ = true;
+  stepBefore_ = state_;
+  stepName_ = name;
+}
+
+void Session::EndStep() {
+  if (!stepOpen_) return;
+  stepOpen_ = false;
+  StepName name = stepName_;
+  if (gesture_) {
+    gesture_ = false;
+    name = gestureCount_ > 1 ? StepName{FOURIER_TRANSLATE_NOOP("fourier::Session", "przeciągnięcie po widmie")}
+                             : StepName{FOURIER_TRANSLATE_NOOP("fourier::Session", "zmianę harmonicznej %1"),
+                                        gestureFirst_};
+  }
+  // A refused action or a click that hit nothing changed nothing: no step.
+  const Document& after = state_;
+  if (after == stepBefore_) return;
+  history_.Push(name, stepBefore_, after);
+  view_.HistoryChanged();
+}
+
+void Session::SetView(ChartView view) {
+  if (view == chartView_) return;
+  EndStep();
+  CarryOutPending();
+  chartView_ = view;
+  state_.Mode = ModeRedraw;
+  Rysuj();
+}
+
+void Session::Restore(const Document& document) {
+  CarryOutPending();
+  static_cast<Document&>(state_) = document;
+  state_.Mode = ModeRedraw;
+  Rysuj();
+}
+
+void Session::Undo() {
+  // A gesture still open is a step of its own, taken back first.
+  EndStep();
+  if (!history_.CanUndo()) return;
+  Restore(history_.ToUndo().Before);
+  history_.Undone();
+  view_.HistoryChanged();
+}
+
+void Session::Redo() {
+  EndStep();
+  if (!history_.CanRedo()) return;
+  Restore(history_.ToRedo().After);
+  history_.Redone();
+  view_.HistoryChanged();
+}
+
+void Session::Retranslated() {
+  CarryOutPending();
+  state_.Mode = ModeRedraw;
+  view_.PassWanted();
+}
+
+void Session::SetHarmonicStep(int h, long double re, long double im, StepName name) {
+  Step(name, [&] {
+    state_.Harmonic = h;
+    state_.Re = static_cast<double>(re);
+    state_.Im = static_cast<double>(im);
+    state_.Mode = ModeSetHarmonic;
+    Rysuj();
+  });
+}
+
+}  // namespace fourier

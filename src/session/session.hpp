@@ -1,0 +1,124 @@
+#pragma once
+
+// The lesson without a toolkit: the document and the pending request, the generator's
+// settings, the chart's view, the harmonic chosen by keyboard, the gesture under way, the undo
+// history and the readout. A front end turns its events into the calls below and is told back
+// through its SessionView; the same session serves the desktop window and the web page.
+//
+// Every action records a request in State().Mode and carries it out at once with one pass of
+// the paint cycle (Rysuj), on the canvas the view gives; the first activation, a new size and
+// a language change only record theirs and ask the view for a pass. A request still pending
+// when a new one comes (a restart, a relayout, a redraw) is carried out first, so neither is
+// lost. An action is all or nothing: when its pass is refused (or there is nothing to draw
+// on), the document stays as it was, the request is dropped and the failure propagates to the
+// front end, which reports it once.
+
+#include "dsp/waveform.hpp"
+#include "plot/chart_view.hpp"
+#include "session/chart_key.hpp"
+#include "session/history.hpp"
+#include "session/pointing.hpp"
+#include "session/readout.hpp"
+#include "session/session_view.hpp"
+#include "state/form_state.hpp"
+
+namespace fourier {
+
+class Session {
+ public:
+  // A new lesson: a restart pending, the generator as `generator`, the box `box` large.
+  Session(SessionView& view, const GeneratorControls& generator, BoxSize box);
+
+  const FormState& State() const { return state_; }
+  const GeneratorControls& Generator() const { return generator_; }
+  BoxSize Box() const { return box_; }
+  ChartView View() const { return chartView_; }
+  // The harmonic chosen by keyboard, 1..127; 0 before the first chart key.
+  int Selected() const { return selected_; }
+  const History& Steps() const { return history_; }
+  // How many passes have carried out a request so far (a repaint with nothing pending is not
+  // counted): tells a request from none when the picture would look the same.
+  int RequestsCarriedOut() const { return requestsCarriedOut_; }
+
+  // What the status line reads out, and what the pointer or keyboard points at (the same but
+  // while the scroll bar has just set a period), with the column to outline.
+  const Readout& StatusReadout() const { return status_; }
+  const Readout& PointedReadout() const { return pointedReadout_; }
+  const std::optional<PixelRect>& Outline() const { return outline_; }
+
+  // The paint cycle: one pass that carries out the pending request; nothing while none is.
+  void Rysuj();
+
+  // The lesson's handlers.
+  void Resize(BoxSize box);                          // the paint box has a new size
+  void RysujSinus(const GeneratorControls& controls);  // the generator's period or waveform changed
+  void Dodaj();                                      // "&Dodaj sin"
+  void Zeruj();                                      // "&Zeruj"
+  void Dodaj_szum();                                 // "Dodaj &szum"
+  void PunktU(int x, int y);                         // a press in the paint box
+  // The window was activated. Only the first activation starts the lesson, and only when no
+  // request has been carried out before it: where the desktop does not focus a new window,
+  // the user's first click activates it, after the click, and a start would wipe the click.
+  void Activate();
+
+  // Beyond the lesson's window.
+  void Przeciagnij(int x, int y);  // the pointer moved with a button held: every column crossed is clicked
+  void Pusc();                     // the button let go: the press and its drag are one step
+  void Wskaz(int x, int y);        // the pointer moved: the readout follows
+  void Opusc();                    // the pointer left the paint box
+  void SetChartFocus(bool focused);  // the chart gained or lost the keyboard
+  void KlawiszWykresu(ChartKey key);
+  void SetView(ChartView view);
+  void Undo();
+  void Redo();
+  // The words drawn in the plots changed language: the box is drawn again from the document.
+  void Retranslated();
+  // Ends a gesture still open, so that what it did is a step before another.
+  void EndStep();
+
+ private:
+  void Start();
+  // Carries out a request still pending, before a handler records its own.
+  void CarryOutPending();
+  template <class Act>
+  void Step(StepName name, Act&& act);
+  void BeginStep(StepName name);
+  void EditAt(int x, int y);
+  void SetHarmonicStep(int h, long double re, long double im, StepName name);
+  // The document as it was before or after a step, redrawn; refused, it stays as it is.
+  void Restore(const Document& document);
+  void RefreshPointed();
+  void SetStatus(const Readout& readout);
+
+  SessionView& view_;
+  FormState state_;
+  Document committed_;  // the document as the last pass left it: what a refused action keeps
+  GeneratorControls generator_;
+  BoxSize box_;
+  ChartView chartView_ = ChartView::Amplitude;
+  bool activated_ = false;
+  int requestsCarriedOut_ = 0;
+  History history_;
+
+  // The step open: the document before it, what it is called, and for a gesture the
+  // harmonics it edited and where the pointer last was.
+  bool stepOpen_ = false;
+  Document stepBefore_;
+  StepName stepName_;
+  bool gesture_ = false;
+  int gestureFirst_ = 0;
+  int gestureCount_ = 0;
+  int lastX_ = 0;
+  int lastY_ = 0;
+
+  // What the pointer and the keyboard point at.
+  bool hovering_ = false;
+  bool chartFocus_ = false;
+  Pointed pointed_;
+  int selected_ = 0;
+  Readout pointedReadout_;
+  Readout status_;
+  std::optional<PixelRect> outline_;
+};
+
+}  // namespace fourier
