@@ -6,6 +6,7 @@
 //   readout.png   the main window with the square wave, the pointer on harmonic 3's bar
 //   phase.png     the same signal in the phase view
 //   decibels.png  ... in the decibel view
+//   series.png    the harmonic table beside the window: the square wave's series of 9 terms
 //   english.png   the main window in English (--lang en), the sine on noise
 // The noise is seeded the same way on every run, so the pictures are too.
 // Run offscreen: QT_QPA_PLATFORM=offscreen screenshot docs
@@ -97,6 +98,13 @@ int main(int argc, char* argv[]) {
   main.ActionDecybele->trigger();
   QTest::mouseMove(form.Ramka, onThird);
   Save(main, dir, "decibels.png");
+  main.ActionAmplituda->trigger();
+  main.ActionHarmoniczne->trigger();
+  main.Harmonics->Terms->setValue(9);
+  Click(main.Harmonics->Build);
+  main.Harmonics->OnlyPresent->setChecked(true);
+  QTest::mouseMove(form.Ramka, onThird);
+  Save(main, dir, "series.png");
   main.close();
 
   fourier::SetLanguage(QStringLiteral("en"));

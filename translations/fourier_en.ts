@@ -10,169 +10,277 @@
     </message>
 </context>
 <context>
+    <name>fourier::HarmonicTable</name>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="101"/>
+        <source>Harmoniczna</source>
+        <translation>Harmonic</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="101"/>
+        <source>Amplituda</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="101"/>
+        <source>Faza [°]</source>
+        <translation>Phase [°]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="101"/>
+        <source>Okres</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="102"/>
+        <source>Tylko obecne &amp;harmoniczne</source>
+        <translation>Only harmonics &amp;present</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="103"/>
+        <source>Wyczyść w&amp;idmo</source>
+        <translation>Clea&amp;r the spectrum</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="104"/>
+        <source>Wszystkie harmoniczne i średnia równe 0: puste widmo do budowania</source>
+        <translation>Every harmonic and the mean 0: an empty spectrum to build on</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="105"/>
+        <source>wyrazy: </source>
+        <translation>terms: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="106"/>
+        <source>Zostaw pie&amp;rwsze</source>
+        <translation>&amp;Keep the first</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="107"/>
+        <source>Zostawia tyle pierwszych niezerowych harmonicznych, ile wyrazów wybrano</source>
+        <translation>Keeps as many of the first non-zero harmonics as there are terms chosen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="108"/>
+        <source>Szereg fali prostokątnej</source>
+        <translation>Series of the square wave</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="109"/>
+        <source>Szereg fali piłokształtnej</source>
+        <translation>Series of the sawtooth wave</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="110"/>
+        <source>Szereg fali trójkątnej</source>
+        <translation>Series of the triangle wave</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="111"/>
+        <source>Zb&amp;uduj</source>
+        <translation>B&amp;uild</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="112"/>
+        <source>Sygnał z pierwszych wyrazów szeregu, dokładnie</source>
+        <translation>The signal of the series&apos; first terms, exactly</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="145"/>
+        <source>Kliknięcia i klawisze normalizują sygnał do zakresu 5; wartości wpisane tu są dokładne.</source>
+        <translation>Clicks and keys normalize the signal to a range of 5; the values typed here are exact.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/harmonic_table.cpp" line="146"/>
+        <source>Skala zachowana: kliknięcia i klawisze zmieniają tylko jedną harmoniczną.</source>
+        <translation>Scale kept: clicks and keys change only one harmonic.</translation>
+    </message>
+</context>
+<context>
     <name>fourier::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="70"/>
+        <location filename="../src/app/main_window.cpp" line="71"/>
         <source>Zapisz obraz</source>
         <translation>Save the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="70"/>
+        <location filename="../src/app/main_window.cpp" line="71"/>
         <source>Obraz PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="71"/>
+        <location filename="../src/app/main_window.cpp" line="72"/>
         <source>Zapisz obraz wektorowy</source>
         <translation>Save the vector picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="71"/>
+        <location filename="../src/app/main_window.cpp" line="72"/>
         <source>Obraz SVG (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="72"/>
+        <location filename="../src/app/main_window.cpp" line="73"/>
         <source>Zapisz dane</source>
         <translation>Save the data</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="72"/>
+        <location filename="../src/app/main_window.cpp" line="73"/>
         <source>Dane CSV (*.csv)</source>
         <translation>CSV data (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="73"/>
+        <location filename="../src/app/main_window.cpp" line="74"/>
         <source>Zapisz dźwięk</source>
         <translation>Save the sound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="73"/>
+        <location filename="../src/app/main_window.cpp" line="74"/>
         <source>Dźwięk WAV (*.wav)</source>
         <translation>WAV sound (*.wav)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="143"/>
+        <location filename="../src/app/main_window.cpp" line="165"/>
         <source>O programie</source>
         <translation>About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="148"/>
+        <location filename="../src/app/main_window.cpp" line="170"/>
         <source>Transformacja Fouriera</source>
         <translation>Fourier transform</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="150"/>
+        <location filename="../src/app/main_window.cpp" line="172"/>
         <source>&amp;Plik</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="151"/>
+        <location filename="../src/app/main_window.cpp" line="173"/>
         <source>Zapisz &amp;obraz PNG...</source>
         <translation>Save the &amp;picture as PNG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="152"/>
+        <location filename="../src/app/main_window.cpp" line="174"/>
         <source>Zapisz obraz &amp;SVG...</source>
         <translation>Save the picture as S&amp;VG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="153"/>
+        <location filename="../src/app/main_window.cpp" line="175"/>
         <source>Zapisz &amp;dane CSV...</source>
         <translation>Save the &amp;data as CSV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="154"/>
+        <location filename="../src/app/main_window.cpp" line="176"/>
         <source>Zapisz dźwięk &amp;WAV...</source>
         <translation>Save the sound as &amp;WAV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="155"/>
+        <location filename="../src/app/main_window.cpp" line="177"/>
         <source>Za&amp;kończ</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="156"/>
+        <location filename="../src/app/main_window.cpp" line="178"/>
         <source>&amp;Edycja</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="158"/>
+        <location filename="../src/app/main_window.cpp" line="180"/>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Copy the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="159"/>
+        <location filename="../src/app/main_window.cpp" line="181"/>
         <source>&amp;Widok</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="160"/>
+        <location filename="../src/app/main_window.cpp" line="182"/>
         <source>Widmo &amp;amplitudowe</source>
         <translation>&amp;Amplitude spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="161"/>
+        <location filename="../src/app/main_window.cpp" line="183"/>
         <source>Widmo &amp;fazowe</source>
         <translation>&amp;Phase spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="162"/>
+        <location filename="../src/app/main_window.cpp" line="184"/>
         <source>Widmo w &amp;decybelach</source>
         <translation>Spectrum in &amp;decibels</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="163"/>
+        <location filename="../src/app/main_window.cpp" line="185"/>
+        <source>&amp;Normalizuj sygnał po edycji</source>
+        <translation>&amp;Normalize the signal after an edit</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="186"/>
+        <source>Po kliknięciu lub klawiszu sygnał wraca do zakresu 5; bez tego zmienia się tylko jedna harmoniczna</source>
+        <translation>After a click or a key the signal goes back to a range of 5; without it only one harmonic changes</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="187"/>
+        <source>&amp;Harmoniczne</source>
+        <translation>&amp;Harmonic table</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="188"/>
+        <source>Harmoniczne</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="190"/>
         <source>&amp;Język</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="165"/>
+        <location filename="../src/app/main_window.cpp" line="192"/>
         <source>Dźwię&amp;k</source>
         <translation>S&amp;ound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="166"/>
+        <location filename="../src/app/main_window.cpp" line="193"/>
         <source>&amp;Odtwarzaj</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="168"/>
+        <location filename="../src/app/main_window.cpp" line="195"/>
         <source>Pomo&amp;c</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="169"/>
+        <location filename="../src/app/main_window.cpp" line="196"/>
         <source>&amp;O programie</source>
         <translation>&amp;About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="179"/>
+        <location filename="../src/app/main_window.cpp" line="206"/>
         <source>&amp;Cofnij</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="179"/>
+        <location filename="../src/app/main_window.cpp" line="206"/>
         <source>&amp;Cofnij %1</source>
         <translation>&amp;Undo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="180"/>
+        <location filename="../src/app/main_window.cpp" line="207"/>
         <source>&amp;Ponów</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="180"/>
+        <location filename="../src/app/main_window.cpp" line="207"/>
         <source>&amp;Ponów %1</source>
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="189"/>
+        <location filename="../src/app/main_window.cpp" line="216"/>
         <source>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, kliknij prążek, aby zmienić harmoniczną.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;The discrete Fourier transform of 256 samples: build a signal, see its spectrum, click a bar to change that harmonic.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="244"/>
+        <location filename="../src/app/main_window.cpp" line="271"/>
         <source>Bez dźwięku</source>
         <translation>No sound</translation>
     </message>
@@ -213,27 +321,32 @@
         <translation>Harmonic %1</translation>
     </message>
     <message>
-        <location filename="../src/app/readout_text.cpp" line="18"/>
+        <location filename="../src/app/readout_text.cpp" line="19"/>
         <source>Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4</source>
         <translation>Harmonic %1 · period %2 samples · amplitude %3 · phase %4</translation>
     </message>
     <message>
-        <location filename="../src/app/readout_text.cpp" line="25"/>
+        <location filename="../src/app/readout_text.cpp" line="23"/>
+        <source> · skala zachowana</source>
+        <translation> · scale kept</translation>
+    </message>
+    <message>
+        <location filename="../src/app/readout_text.cpp" line="28"/>
         <source>Generator</source>
         <translation>Generator</translation>
     </message>
     <message>
-        <location filename="../src/app/readout_text.cpp" line="25"/>
+        <location filename="../src/app/readout_text.cpp" line="28"/>
         <source>Sygnał</source>
         <translation>Signal</translation>
     </message>
     <message>
-        <location filename="../src/app/readout_text.cpp" line="24"/>
+        <location filename="../src/app/readout_text.cpp" line="27"/>
         <source>%1: próbka %2 · wartość %3</source>
         <translation>%1: sample %2 · value %3</translation>
     </message>
     <message>
-        <location filename="../src/app/readout_text.cpp" line="29"/>
+        <location filename="../src/app/readout_text.cpp" line="32"/>
         <source>Okres generatora: %1 próbki</source>
         <translation>Generator period: %1 samples</translation>
     </message>
@@ -241,35 +354,65 @@
 <context>
     <name>fourier::Session</name>
     <message>
-        <location filename="../src/session/session.cpp" line="95"/>
+        <location filename="../src/session/session.cpp" line="90"/>
         <source>dodanie sinusa</source>
         <translation>adding the sine</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="102"/>
+        <location filename="../src/session/session.cpp" line="97"/>
         <source>zerowanie</source>
         <translation>zeroing</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="110"/>
+        <location filename="../src/session/session.cpp" line="105"/>
         <source>dodanie szumu</source>
         <translation>adding noise</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="192"/>
+        <location filename="../src/session/session.cpp" line="145"/>
         <source>przeciągnięcie po widmie</source>
         <translation>drag across the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="193"/>
-        <location filename="../src/session/session.cpp" line="271"/>
+        <location filename="../src/session/session.cpp" line="146"/>
+        <location filename="../src/session/session_chart.cpp" line="86"/>
         <source>zmianę harmonicznej %1</source>
         <translation>change of harmonic %1</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="270"/>
+        <location filename="../src/session/session_chart.cpp" line="85"/>
         <source>usunięcie harmonicznej %1</source>
         <translation>removal of harmonic %1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_series.cpp" line="38"/>
+        <source>ustawienie harmonicznej %1</source>
+        <translation>setting harmonic %1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_series.cpp" line="56"/>
+        <source>zostawienie %1 pierwszych wyrazów</source>
+        <translation>keeping the first %1 terms</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_series.cpp" line="63"/>
+        <source>wyczyszczenie widma</source>
+        <translation>clearing the spectrum</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_series.cpp" line="82"/>
+        <source>szereg fali prostokątnej (%1)</source>
+        <translation>square-wave series (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_series.cpp" line="83"/>
+        <source>szereg fali piłokształtnej (%1)</source>
+        <translation>sawtooth series (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_series.cpp" line="84"/>
+        <source>szereg fali trójkątnej (%1)</source>
+        <translation>triangle-wave series (%1)</translation>
     </message>
 </context>
 <context>
@@ -298,88 +441,118 @@
 <context>
     <name>fourier::TF_FFT</name>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="116"/>
+        <location filename="../src/app/tf_fft.cpp" line="127"/>
         <source>Transformacja Fouriera</source>
         <translation>Fourier transform</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="117"/>
+        <location filename="../src/app/tf_fft.cpp" line="128"/>
         <source>Widmo sygnału</source>
         <translation>Signal spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="118"/>
+        <location filename="../src/app/tf_fft.cpp" line="129"/>
         <source>Ustawia okres sinusoidy</source>
         <translation>Sets the sine&apos;s period</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="119"/>
+        <location filename="../src/app/tf_fft.cpp" line="130"/>
         <source>Okres sinusoidy</source>
         <translation>Sine period</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="128"/>
+        <location filename="../src/app/tf_fft.cpp" line="139"/>
         <source>Sinus</source>
         <translation>Sine</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="129"/>
+        <location filename="../src/app/tf_fft.cpp" line="140"/>
         <source>Sinusoida</source>
         <translation>Sine wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="130"/>
+        <location filename="../src/app/tf_fft.cpp" line="141"/>
         <source>Prostok</source>
         <translation>Square</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="131"/>
+        <location filename="../src/app/tf_fft.cpp" line="142"/>
         <source>Fala prostokątna</source>
         <translation>Square wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="132"/>
-        <location filename="../src/app/tf_fft.cpp" line="133"/>
+        <location filename="../src/app/tf_fft.cpp" line="143"/>
+        <location filename="../src/app/tf_fft.cpp" line="144"/>
         <source>Impulsy</source>
         <translation>Impulses</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="134"/>
+        <location filename="../src/app/tf_fft.cpp" line="145"/>
+        <source>Pił&amp;a</source>
+        <translation>S&amp;awtooth</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="146"/>
+        <source>Fala piłokształtna</source>
+        <translation>Sawtooth wave</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="147"/>
+        <source>&amp;Trójkąt</source>
+        <translation>&amp;Triangle</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="148"/>
+        <source>Fala trójkątna</source>
+        <translation>Triangle wave</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="149"/>
+        <source>Dzielnik &amp;256</source>
+        <translation>Divides &amp;256</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="150"/>
+        <source>Okres generatora tylko z dzielników 256 (4, 8 … 256): bez przecieku widma</source>
+        <translation>The generator&apos;s period only from the divisors of 256 (4, 8 … 256): no spectral leakage</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tf_fft.cpp" line="151"/>
         <source>&amp;Zeruj</source>
         <translation>&amp;Zero</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="135"/>
+        <location filename="../src/app/tf_fft.cpp" line="152"/>
         <source>Zeruje funkcje</source>
         <translation>Resets the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="136"/>
+        <location filename="../src/app/tf_fft.cpp" line="153"/>
         <source>&amp;Dodaj sin</source>
         <translation>A&amp;dd sine</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="137"/>
+        <location filename="../src/app/tf_fft.cpp" line="154"/>
         <source>Dodaje sinusoide do funkcji</source>
         <translation>Adds the sine wave to the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="138"/>
+        <location filename="../src/app/tf_fft.cpp" line="155"/>
         <source>Dodaj &amp;szum</source>
         <translation>Add noi&amp;se</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="139"/>
+        <location filename="../src/app/tf_fft.cpp" line="156"/>
         <source>Dodaje szum do funkcji</source>
         <translation>Adds noise to the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="140"/>
+        <location filename="../src/app/tf_fft.cpp" line="157"/>
         <source>Klikaj na transformacie</source>
         <translation>Click on the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="197"/>
+        <location filename="../src/app/tf_fft.cpp" line="219"/>
         <source>Za mało pamięci na obraz %1 × %2 pikseli; zmniejsz okno</source>
         <translation>Not enough memory for the picture of %1 × %2 pixels; make the window smaller</translation>
     </message>

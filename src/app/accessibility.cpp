@@ -30,7 +30,7 @@ class ChartAccessible : public QAccessibleWidget {
 
 class PeriodAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit PeriodAccessible(QScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+  explicit PeriodAccessible(PeriodScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
@@ -40,7 +40,7 @@ class PeriodAccessible : public QAccessibleWidget, public QAccessibleValueInterf
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) {
       return QCoreApplication::translate("fourier::Readout", "%1 próbki")
-          .arg(QLocale().toString(PeriodAt(Bar()->value()), 'f', 2));
+          .arg(QLocale().toString(PeriodOf({.Position = Bar()->value(), .SnapPeriod = Bar()->Snap}), 'f', 2));
     }
     return QAccessibleWidget::text(t);
   }
@@ -52,7 +52,7 @@ class PeriodAccessible : public QAccessibleWidget, public QAccessibleValueInterf
   QVariant minimumStepSize() const override { return Bar()->singleStep(); }
 
  private:
-  QScrollBar* Bar() const { return static_cast<QScrollBar*>(widget()); }
+  PeriodScrollBar* Bar() const { return static_cast<PeriodScrollBar*>(widget()); }
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
@@ -60,7 +60,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return new ChartAccessible(static_cast<QWidget*>(object));
   }
   if (className == QLatin1String(PeriodScrollBar::staticMetaObject.className())) {
-    return new PeriodAccessible(static_cast<QScrollBar*>(object));
+    return new PeriodAccessible(static_cast<PeriodScrollBar*>(object));
   }
   return nullptr;
 }

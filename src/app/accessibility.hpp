@@ -14,6 +14,8 @@ class PeriodScrollBar : public QScrollBar {
 
  public:
   using QScrollBar::QScrollBar;
+  // The period snapped to a divisor of 256, as the generator uses it.
+  bool Snap = false;
 };
 
 // Installs the accessibility factory for the chart (a PaintBox) and the PeriodScrollBar;

@@ -39,6 +39,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   });
   // While the tone plays, every change of the signal is heard.
   connect(Form, &TF_FFT::documentChanged, this, [this] {
+    if (Harmonics->isVisible()) Harmonics->Refresh();
     if (!Sound->Playing()) return;
     // Possibly during a paint event: a failure's box waits until it is over.
     RunGuarded([this] { Sound->Update(SignalSpectrum(Form->State())); }, /*insidePaintEvent=*/true);
@@ -117,6 +118,34 @@ void MainWindow::CreateMenus() {
   ActionFaza = addView(ChartView::Phase, QKeySequence(Qt::CTRL | Qt::Key_2));
   ActionDecybele = addView(ChartView::Decibel, QKeySequence(Qt::CTRL | Qt::Key_3));
   ActionAmplituda->setChecked(true);
+  MenuWidok->addSeparator();
+  ActionNormalizuj = MenuWidok->addAction(QString());
+  ActionNormalizuj->setCheckable(true);
+  ActionNormalizuj->setChecked(true);
+  connect(ActionNormalizuj, &QAction::toggled, this, [this](bool normalize) {
+    Form->Lesson().SetNormalize(normalize);
+    Harmonics->Refresh();
+  });
+  HarmonicsDock = new QDockWidget(this);
+  HarmonicsDock->setObjectName(QStringLiteral("harmonics"));
+  Harmonics = new HarmonicTable(Form->Lesson(), HarmonicsDock);
+  HarmonicsDock->setWidget(Harmonics);
+  addDockWidget(Qt::RightDockWidgetArea, HarmonicsDock);
+  HarmonicsDock->hide();
+  connect(HarmonicsDock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+    if (shown) Harmonics->Refresh();
+  });
+  ActionHarmoniczne = HarmonicsDock->toggleViewAction();
+  Harmonics->Refresh();  // its width is known before it is first shown
+  // The table comes beside the lesson's window rather than out of its room.
+  connect(ActionHarmoniczne, &QAction::toggled, this, [this](bool shown) {
+    if (HarmonicsDock->isFloating() || isMaximized() || isFullScreen()) return;
+    const int room = HarmonicsDock->sizeHint().width();
+    resize(width() + (shown ? room : -room), height());
+  });
+  ActionHarmoniczne->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  MenuWidok->addAction(ActionHarmoniczne);
+  MenuWidok->addSeparator();
 
   MenuJezyk = MenuWidok->addMenu(QString());
   auto* languages = new QActionGroup(this);
@@ -160,6 +189,11 @@ void MainWindow::Retranslate() {
   ActionAmplituda->setText(tr("Widmo &amplitudowe"));
   ActionFaza->setText(tr("Widmo &fazowe"));
   ActionDecybele->setText(tr("Widmo w &decybelach"));
+  ActionNormalizuj->setText(tr("&Normalizuj sygnał po edycji"));
+  ActionNormalizuj->setStatusTip(tr("Po kliknięciu lub klawiszu sygnał wraca do zakresu 5; bez tego zmienia się tylko jedna harmoniczna"));
+  ActionHarmoniczne->setText(tr("&Harmoniczne"));
+  HarmonicsDock->setWindowTitle(tr("Harmoniczne"));
+  Harmonics->Retranslate();
   MenuJezyk->setTitle(tr("&Język"));
   for (QAction* action : MenuJezyk->actions()) action->setChecked(action->data().toString() == CurrentLanguage());
   MenuDzwiek->setTitle(tr("Dźwię&k"));

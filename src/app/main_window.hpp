@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 
+#include "app/harmonic_table.hpp"
 #include "app/sound_player.hpp"
 #include "app/tf_fft.hpp"
 
@@ -44,6 +46,10 @@ class MainWindow : public QMainWindow {
   QAction* ActionAmplituda = nullptr;
   QAction* ActionFaza = nullptr;
   QAction* ActionDecybele = nullptr;
+  QAction* ActionNormalizuj = nullptr;   // checked: edits rescale the signal (the default)
+  QAction* ActionHarmoniczne = nullptr;  // shows the harmonic table
+  QDockWidget* HarmonicsDock = nullptr;
+  HarmonicTable* Harmonics = nullptr;
   QAction* ActionOProgramie = nullptr;
 
   // The text of the about box: the program, its version and what it is for.

@@ -15,9 +15,12 @@ QString ReadoutText(const Readout& readout, const QLocale& locale) {
       if (!readout.Measured) return QCoreApplication::translate("fourier::Readout", "Harmoniczna %1").arg(readout.Index);
       const QString phase = readout.Phased ? Number(locale, readout.PhaseDegrees, 1) + QStringLiteral("°")
                                            : QStringLiteral("—");
-      return QCoreApplication::translate("fourier::Readout", "Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4")
-          .arg(readout.Index)
-          .arg(Number(locale, readout.Period, 2), Number(locale, readout.Amplitude, 4), phase);
+      const QString text =
+          QCoreApplication::translate("fourier::Readout", "Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4")
+              .arg(readout.Index)
+              .arg(Number(locale, readout.Period, 2), Number(locale, readout.Amplitude, 4), phase);
+      if (!readout.ScaleKept) return text;
+      return text + QCoreApplication::translate("fourier::Readout", " · skala zachowana");
     }
     case Readout::Kind::Generator:
     case Readout::Kind::Signal:

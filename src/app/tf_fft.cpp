@@ -83,6 +83,11 @@ void TF_FFT::CreateControls() {
   RBp->setGeometry(32, 56, 65, 17);
   RBt = new RadioButton(QString(), Panel1);
   RBt->setGeometry(32, 72, 65, 17);
+  // Beyond the lesson's three, below them.
+  RBpila = new RadioButton(QString(), Panel1);
+  RBpila->setGeometry(32, 88, 65, 17);
+  RBtrojkat = new RadioButton(QString(), Panel1);
+  RBtrojkat->setGeometry(32, 104, 65, 17);
   RBs->setChecked(true);  // once the group is complete, so that it becomes the group's only tab stop
 
   Kl_zero = new QPushButton(Panel1);
@@ -96,6 +101,11 @@ void TF_FFT::CreateControls() {
   Kl_szum->setGeometry(8, 206, 89, 27);
   Kl_szum->setFont(FontOfHeight("Arial", 13));
 
+  CB_dzielnik = new QCheckBox(Panel1);
+  CB_dzielnik->setGeometry(8, 236, 93, 18);
+  // Reached by its mnemonic and the pointer; the lesson's Tab cycle stays as it was.
+  CB_dzielnik->setFocusPolicy(Qt::ClickFocus);
+
   Label1 = new QLabel(Panel1);
   Label1->setGeometry(8, 256, 81, 32);
   Label1->setWordWrap(true);
@@ -105,7 +115,9 @@ void TF_FFT::CreateControls() {
   setTabOrder(SB_T, RBs);
   setTabOrder(RBs, RBp);
   setTabOrder(RBp, RBt);
-  setTabOrder(RBt, Kl_plus);
+  setTabOrder(RBt, RBpila);
+  setTabOrder(RBpila, RBtrojkat);
+  setTabOrder(RBtrojkat, Kl_plus);
   setTabOrder(Kl_plus, Kl_zero);
   setTabOrder(Kl_zero, Kl_szum);
   setTabOrder(Kl_szum, Ramka);  // the chart's keys come after the lesson's own stops
@@ -131,6 +143,12 @@ void TF_FFT::Retranslate() {
   RBp->setToolTip(tr("Fala prostokątna"));
   caption(RBt, QT_TR_NOOP("Impulsy"));
   RBt->setToolTip(tr("Impulsy"));
+  caption(RBpila, QT_TR_NOOP("Pił&a"));
+  RBpila->setToolTip(tr("Fala piłokształtna"));
+  caption(RBtrojkat, QT_TR_NOOP("&Trójkąt"));
+  RBtrojkat->setToolTip(tr("Fala trójkątna"));
+  CB_dzielnik->setText(tr("Dzielnik &256"));
+  CB_dzielnik->setToolTip(tr("Okres generatora tylko z dzielników 256 (4, 8 … 256): bez przecieku widma"));
   Kl_zero->setText(tr("&Zeruj"));
   Kl_zero->setToolTip(tr("Zeruje funkcje"));
   Kl_plus->setText(tr("&Dodaj sin"));
@@ -144,11 +162,15 @@ void TF_FFT::BindHandlers() {
   // The scroll bar tracks while dragged, so every position replots the top band.
   connect(SB_T, &QScrollBar::valueChanged, this, [this] { RunGuarded([this] { session_.RysujSinus(Controls()); }); });
   // Only the button that becomes checked reacts; a click on the checked one changes nothing.
-  for (QRadioButton* button : {RBs, RBp, RBt}) {
+  for (QRadioButton* button : {RBs, RBp, RBt, RBpila, RBtrojkat}) {
     connect(button, &QRadioButton::toggled, this, [this](bool checked) {
       if (checked) RunGuarded([this] { session_.RysujSinus(Controls()); });
     });
   }
+  connect(CB_dzielnik, &QCheckBox::toggled, this, [this](bool snap) {
+    static_cast<PeriodScrollBar*>(SB_T)->Snap = snap;
+    RunGuarded([this] { session_.RysujSinus(Controls()); });
+  });
   connect(Kl_plus, &QPushButton::clicked, this, [this] { RunGuarded([this] { session_.Dodaj(); }); });
   connect(Kl_zero, &QPushButton::clicked, this, [this] { RunGuarded([this] { session_.Zeruj(); }); });
   connect(Kl_szum, &QPushButton::clicked, this, [this] { RunGuarded([this] { session_.Dodaj_szum(); }); });
@@ -167,7 +189,8 @@ void TF_FFT::BindHandlers() {
 }
 
 GeneratorControls TF_FFT::Controls() const {
-  return {SB_T->value(), RBs->isChecked(), RBp->isChecked(), RBt->isChecked()};
+  return {SB_T->value(),         RBs->isChecked(),       RBp->isChecked(),        RBt->isChecked(),
+          RBpila->isChecked(),    RBtrojkat->isChecked(), CB_dzielnik->isChecked()};
 }
 
 void TF_FFT::Rysuj() { RunGuarded([this] { session_.Rysuj(); }, painting_); }

@@ -5,6 +5,7 @@
 // Qt's events into the session's calls, gives it Ramka's picture to draw on, and shows back
 // what it is told (the picture, the outline, the readout).
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +34,9 @@ class TF_FFT : public QWidget, private SessionView {
   RadioButton* RBs = nullptr;
   RadioButton* RBp = nullptr;
   RadioButton* RBt = nullptr;
+  RadioButton* RBpila = nullptr;     // sawtooth
+  RadioButton* RBtrojkat = nullptr;  // triangle
+  QCheckBox* CB_dzielnik = nullptr;  // the period snapped to a divisor of 256
   QPushButton* Kl_plus = nullptr;
   QPushButton* Kl_zero = nullptr;
   QPushButton* Kl_szum = nullptr;

@@ -1,5 +1,6 @@
 #include "dsp/waveform.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -43,11 +44,18 @@ double PeriodAt(Int32 position) {
   return StoreDouble(root * root + 4);
 }
 
+double PeriodOf(const GeneratorControls& controls) {
+  const double period = PeriodAt(controls.Position);
+  if (!controls.SnapPeriod) return period;
+  const double octave = std::floor(std::log2(period) + 0.5);
+  return std::ldexp(1.0, static_cast<int>(std::clamp(octave, 2.0, 8.0)));
+}
+
 GeneratorValues GenerateWaveform(const GeneratorControls& controls, Int32 count, TSampleArray& wave) {
   constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
 
   GeneratorValues v;
-  v.Period = PeriodAt(controls.Position);
+  v.Period = PeriodOf(controls);
   v.AngularStep = StoreDouble(kTwoPi / v.Period);
 
   if (controls.Sine) {
@@ -69,6 +77,19 @@ GeneratorValues GenerateWaveform(const GeneratorControls& controls, Int32 count,
     v.HalfPeriod = 0.5 * v.Period;
     for (Int32 i = 1; i <= count; i += 1) {
       wave[i] = PassesHalfPeriod(v) ? 1.0 : 0.0;
+    }
+  }
+  if (controls.Sawtooth) {
+    for (Int32 i = 1; i <= count; i += 1) {
+      const double turns = i.value() / v.Period + 0.5;
+      wave[i] = 2 * (turns - std::floor(turns)) - 1;
+    }
+  }
+  if (controls.Triangle) {
+    for (Int32 i = 1; i <= count; i += 1) {
+      const double turns = i.value() / v.Period;
+      const double u = turns - std::floor(turns);
+      wave[i] = u < 0.25 ? 4 * u : u < 0.75 ? 2 - 4 * u : 4 * u - 4;
     }
   }
   return v;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "dsp/exact_spectrum.hpp"
 #include "dsp/fft.hpp"
 #include "dsp/harmonics.hpp"
 #include "dsp/signal_range.hpp"
@@ -18,12 +19,15 @@ namespace {
 // Signal rescaled to a peak-to-peak range of 5 and replotted.
 void RebuildFromSpectrum(PaintContext& ctx) {
   FormState& form = ctx.Form;
-  form.Signal = form.Spectrum;
-  RealFFT(form.Signal, ctx.BinCount.value(), -1);
-
-  RedrawChart(ctx);  // its box paints over the provisional bar
-
-  RescaleToPeakToPeak(form.Signal, ctx.SampleCount, 5.0L);
+  if (form.KeepScale) {
+    RebuildSignalExactly(form);
+    RedrawChart(ctx);
+  } else {
+    form.Signal = form.Spectrum;
+    RealFFT(form.Signal, ctx.BinCount.value(), -1);
+    RedrawChart(ctx);  // its box paints over the provisional bar
+    RescaleToPeakToPeak(form.Signal, ctx.SampleCount, 5.0L);
+  }
   ctx.Surface.SetBrushColor(TColor::clWhite);
   PlotMiddleBand(ctx);
 }
@@ -34,12 +38,19 @@ void EditSpectrum(PaintContext& ctx) {
   FormState& form = ctx.Form;
 
   // The figures of the chart on screen, which the last redraw drew from the same Spectrum.
-  const SpectrumChart chart = MeasureChart(ctx);
+  SpectrumChart chart = MeasureChart(ctx);
   const ChartGeometry& g = chart.Geometry;
   const Int32 i = BarAt(g, ctx.BinCount, form.ClickX, form.ClickY);
   if (i == 0) return;
   ctx.BarLeft = BarLeftOf(g, i);
   const Int32 h = i - 1;
+  // Keeping the scale, the spectrum first becomes the exact source of the signal; the bars keep
+  // their heights, since the chart scales to its tallest.
+  const TSampleArray asItWas = form.Spectrum;
+  if (form.KeepScale && !SignalIsRebuiltFrom(form)) {
+    MakeSpectrumExact(form);
+    chart = MeasureChart(ctx);
+  }
 
   switch (ctx.View) {
     case ChartView::Amplitude:
@@ -51,7 +62,10 @@ void EditSpectrum(PaintContext& ctx) {
       break;
     case ChartView::Phase: {
       // The amplitude stays; a harmonic without a phase to show has none to set.
-      if (!(ctx.Wave[i] > chart.Scale.PeakAmplitude * kLeastPhasedAmplitude)) return;
+      if (!(ctx.Wave[i] > chart.Scale.PeakAmplitude * kLeastPhasedAmplitude)) {
+        form.Spectrum = asItWas;  // no edit: nothing changes
+        return;
+      }
       const double phase = ScalePhase(g).PhaseAt(form.ClickY) * std::numbers::pi / 180;
       const HarmonicParts parts = PartsOf(HarmonicAmplitude(form.Spectrum, h), phase);
       SetHarmonic(form.Spectrum, h, parts.re, parts.im);
@@ -74,6 +88,7 @@ void EditSpectrum(PaintContext& ctx) {
 void SetHarmonicPass(PaintContext& ctx) {
   FormState& form = ctx.Form;
   if (form.Harmonic < 1 || form.Harmonic >= ctx.BinCount) ThrowRangeError();
+  if (form.KeepScale) MakeSpectrumExact(form);
   SetHarmonic(form.Spectrum, form.Harmonic, form.Re, form.Im);
   MeasureChart(ctx);
   RebuildFromSpectrum(ctx);

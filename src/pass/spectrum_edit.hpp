@@ -15,6 +15,9 @@ namespace fourier {
 // In the phase view the click sets the harmonic's phase to the clicked height and keeps its
 // amplitude; in the decibel view it sets the amplitude by the decibel scale and keeps the
 // phase. No provisional bar is drawn there.
+// With Form.KeepScale the spectrum is first made the exact source of the signal
+// (MakeSpectrumExact) and the signal is rebuilt from the edit exactly, not rescaled: every
+// other harmonic of the signal stays as it was. The same holds for SetHarmonicPass.
 void EditSpectrum(PaintContext& ctx);
 
 // Sets harmonic Form.Harmonic to Form.Re + i Form.Im, then rebuilds Signal, redraws the chart

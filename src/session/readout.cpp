@@ -14,25 +14,51 @@ namespace {
 constexpr int kSamples = 256;
 constexpr int kBins = 128;
 
+// The readout of harmonic h from the signal's transform and the peak of its harmonics.
+Readout Measured(const TSampleArray& transform, double peak, int h) {
+  Readout readout{.What = Readout::Kind::Harmonic, .Index = h, .Measured = true};
+  readout.Amplitude = HarmonicAmplitude(transform, h) / kBins;
+  // The phase view shows no phase for rounding noise, nor does the readout.
+  readout.Phased = readout.Amplitude > peak * kLeastPhasedAmplitude;
+  if (readout.Phased) readout.PhaseDegrees = HarmonicPhase(transform, h) * 180 / std::numbers::pi;
+  readout.Period = HarmonicPeriod(kSamples, h);
+  return readout;
+}
+
+// The signal's transform and the peak of its harmonics 1..127, in the signal's units.
+double Transform(const Document& document, TSampleArray& transform) {
+  transform = document.Signal;
+  RealFFT(transform, kBins, 1);
+  double peak = 0;
+  for (int k = 1; k < kBins; ++k) peak = std::max(peak, HarmonicAmplitude(transform, k) / kBins);
+  return peak;
+}
+
 }  // namespace
 
 Readout HarmonicReadout(const Document& document, int h) {
-  Readout readout{.What = Readout::Kind::Harmonic, .Index = h};
-  TSampleArray transform = document.Signal;
+  // The signal's own harmonics: the spectrum keeps an edit unscaled, the signal is shown
+  // rescaled, and the readout speaks of what is shown.
   try {
-    RealFFT(transform, kBins, 1);
-    readout.Amplitude = HarmonicAmplitude(transform, h) / kBins;
-    double peak = 0;
-    for (int k = 1; k < kBins; ++k) peak = std::max(peak, HarmonicAmplitude(transform, k) / kBins);
-    // The phase view shows no phase for rounding noise, nor does the readout.
-    readout.Phased = readout.Amplitude > peak * kLeastPhasedAmplitude;
-    if (readout.Phased) readout.PhaseDegrees = HarmonicPhase(transform, h) * 180 / std::numbers::pi;
-    readout.Period = HarmonicPeriod(kSamples, h);
+    TSampleArray transform;
+    const double peak = Transform(document, transform);
+    return Measured(transform, peak, h);
   } catch (const std::exception&) {
     return {.What = Readout::Kind::Harmonic, .Index = h};
   }
-  readout.Measured = true;
-  return readout;
+}
+
+std::vector<Readout> HarmonicReadouts(const Document& document) {
+  std::vector<Readout> readouts;
+  try {
+    TSampleArray transform;
+    const double peak = Transform(document, transform);
+    for (int h = 1; h < kBins; ++h) readouts.push_back(Measured(transform, peak, h));
+  } catch (const std::exception&) {
+    readouts.clear();
+    for (int h = 1; h < kBins; ++h) readouts.push_back({.What = Readout::Kind::Harmonic, .Index = h});
+  }
+  return readouts;
 }
 
 Readout ReadoutOf(const Document& document, const GeneratorControls& controls, Pointed pointed) {
@@ -50,8 +76,8 @@ Readout ReadoutOf(const Document& document, const GeneratorControls& controls, P
   return {};
 }
 
-Readout PeriodReadout(int position) {
-  return {.What = Readout::Kind::GeneratorPeriod, .Period = PeriodAt(position)};
+Readout PeriodReadout(const GeneratorControls& controls) {
+  return {.What = Readout::Kind::GeneratorPeriod, .Period = PeriodOf(controls)};
 }
 
 }  // namespace fourier

@@ -4,6 +4,8 @@
 // period the generator's scroll bar sets. The front end writes them in its language and with
 // its locale's numbers.
 
+#include <vector>
+
 #include "dsp/waveform.hpp"
 #include "session/pointing.hpp"
 #include "state/document.hpp"
@@ -28,6 +30,8 @@ struct Readout {
   bool Phased = false;
   double PhaseDegrees = 0;  // -180..180
   double Value = 0;
+  // A harmonic's edits keep the signal's scale (no rescaling to a range of 5 after them).
+  bool ScaleKept = false;
 
   friend bool operator==(const Readout&, const Readout&) = default;
 };
@@ -36,10 +40,13 @@ struct Readout {
 // keeps an edit unscaled, the signal is shown rescaled, and the readout speaks of what is shown.
 Readout HarmonicReadout(const Document& document, int h);
 
+// The figures of every harmonic 1..127, element h - 1 for harmonic h, from one transform.
+std::vector<Readout> HarmonicReadouts(const Document& document);
+
 // The readout of what is pointed at; Nothing for nothing.
 Readout ReadoutOf(const Document& document, const GeneratorControls& controls, Pointed pointed);
 
-// The generator's period for the scroll bar's position.
-Readout PeriodReadout(int position);
+// The period the generator's controls set.
+Readout PeriodReadout(const GeneratorControls& controls);
 
 }  // namespace fourier

@@ -54,12 +54,13 @@ void Session::Resize(BoxSize box) {
 }
 
 void Session::RysujSinus(const GeneratorControls& controls) {
-  const bool periodMoved = controls.Position != generator_.Position;
+  const bool periodMoved =
+      controls.Position != generator_.Position || controls.SnapPeriod != generator_.SnapPeriod;
   generator_ = controls;
   // While the scroll bar moves, the status line tells the period it sets, even when the
   // waveform cannot be drawn.
   const auto showPeriod = [&] {
-    if (periodMoved) SetStatus(PeriodReadout(controls.Position.value()));
+    if (periodMoved) SetStatus(PeriodReadout(controls));
   };
   try {
     CarryOutPending();
@@ -104,6 +105,14 @@ void Session::Dodaj_szum() {
   Step({FOURIER_TRANSLATE_NOOP("fourier::Session", "dodanie szumu")}, [this] {
     state_.Zeroed = false;
     state_.Mode = ModeNoise;
+    Rysuj();
+  });
+}
+
+void Session::ReplaceDocument(StepName name, const Document& document) {
+  Step(name, [&] {
+    static_cast<Document&>(state_) = document;
+    state_.Mode = ModeRedraw;
     Rysuj();
   });
 }
@@ -188,6 +197,7 @@ void Session::SetHarmonicStep(int h, long double re, long double im, StepName na
     state_.Harmonic = h;
     state_.Re = static_cast<double>(re);
     state_.Im = static_cast<double>(im);
+    state_.KeepScale = !normalize_;
     state_.Mode = ModeSetHarmonic;
     Rysuj();
   });

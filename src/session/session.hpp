@@ -13,6 +13,7 @@
 // on), the document stays as it was, the request is dropped and the failure propagates to the
 // front end, which reports it once.
 
+#include "dsp/fourier_series.hpp"
 #include "dsp/waveform.hpp"
 #include "plot/chart_view.hpp"
 #include "session/chart_key.hpp"
@@ -76,6 +77,25 @@ class Session {
   // Ends a gesture still open, so that what it did is a step before another.
   void EndStep();
 
+  // Whether an edit by click, drag or key rescales the signal to a peak-to-peak range of 5
+  // (the lesson's way and the default) or keeps its scale, so that no other harmonic changes.
+  bool Normalizes() const { return normalize_; }
+  void SetNormalize(bool normalize);
+
+  // The spectrum built term by term. Each is one step and keeps the signal's scale whatever
+  // Normalizes() says: the values given are the values read out. A document reset by "&Zeruj"
+  // becomes an ordinary one.
+  // Harmonic h (1..127) becomes amplitude cos(2 pi h t / 256 + phase), amplitude >= 0 in the
+  // signal's units, phase in degrees; ERangeError for anything else.
+  void SetHarmonicExactly(int h, double amplitude, double phaseDegrees);
+  // The first `terms` harmonics that are not zero stay, every later one (the highest, 128,
+  // too) becomes zero; the mean stays.
+  void KeepFirstTerms(int terms);
+  // Every harmonic and the mean zero: an empty spectrum to build on, unlike "&Zeruj".
+  void ClearSpectrum();
+  // The signal made of the first `terms` (1..127) non-zero terms of a waveform's series.
+  void BuildSeries(Series series, int terms);
+
  private:
   void Start();
   // Carries out a request still pending, before a handler records its own.
@@ -89,6 +109,8 @@ class Session {
   void Restore(const Document& document);
   void RefreshPointed();
   void SetStatus(const Readout& readout);
+  // One step to `document`, drawn whole; refused, nothing changes.
+  void ReplaceDocument(StepName name, const Document& document);
 
   SessionView& view_;
   FormState state_;
@@ -96,6 +118,7 @@ class Session {
   GeneratorControls generator_;
   BoxSize box_;
   ChartView chartView_ = ChartView::Amplitude;
+  bool normalize_ = true;
   bool activated_ = false;
   int requestsCarriedOut_ = 0;
   History history_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dsp/exact_spectrum.hpp"
 #include "pass/harmonic_steps.hpp"
 #include "plot/band_layout.hpp"
 #include "plot/drag_path.hpp"
@@ -38,6 +39,7 @@ void Session::EditAt(int x, int y) {
   }
   state_.ClickX = x;
   state_.ClickY = y;
+  state_.KeepScale = !normalize_;
   state_.Mode = ModeEdit;
   Rysuj();
 }
@@ -83,9 +85,12 @@ void Session::KlawiszWykresu(ChartKey key) {
                               ? FOURIER_TRANSLATE_NOOP("fourier::Session", "usunięcie harmonicznej %1")
                               : FOURIER_TRANSLATE_NOOP("fourier::Session", "zmianę harmonicznej %1"),
                           selected_};
+      // Keeping the scale, the step is worked out on the spectrum the pass will edit.
+      Document edited = state_;
+      if (!normalize_) MakeSpectrumExact(edited);
       const auto parts = key == ChartKey::Delete
-                             ? RemoveHarmonic(state_, selected_)
-                             : StepHarmonic(state_, selected_, key == ChartKey::Up ? 1 : -1, chartView_);
+                             ? RemoveHarmonic(edited, selected_)
+                             : StepHarmonic(edited, selected_, key == ChartKey::Up ? 1 : -1, chartView_);
       if (parts) SetHarmonicStep(selected_, parts->re, parts->im, name);
       break;
     }
@@ -118,6 +123,7 @@ void Session::RefreshPointed() {
   }
   outline_ = shown.What == Pointed::Kind::Harmonic ? HarmonicColumn(box_, shown.Index) : std::nullopt;
   pointedReadout_ = ReadoutOf(state_, generator_, shown);
+  pointedReadout_.ScaleKept = shown.What == Pointed::Kind::Harmonic && !normalize_;
   SetStatus(pointedReadout_);
 }
 

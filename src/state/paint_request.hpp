@@ -31,6 +31,9 @@ struct PaintRequest {
   Int32 Harmonic = 0;
   double Re = 0;
   double Im = 0;
+  // ModeEdit and ModeSetHarmonic: the signal keeps its scale (rebuilt exactly from the
+  // spectrum, not rescaled to a peak-to-peak range of 5), so no other harmonic changes.
+  bool KeepScale = false;
 };
 
 }  // namespace fourier

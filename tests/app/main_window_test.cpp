@@ -97,8 +97,9 @@ class MainWindowTest : public testing::Test {
     picture.fill(form->Ramka->palette().color(QPalette::Window));
     QtCanvas canvas;
     canvas.Begin(&picture);
-    const GeneratorControls controls{form->SB_T->value(), form->RBs->isChecked(), form->RBp->isChecked(),
-                                     form->RBt->isChecked()};
+    const GeneratorControls controls{form->SB_T->value(),      form->RBs->isChecked(),       form->RBp->isChecked(),
+                                     form->RBt->isChecked(),      form->RBpila->isChecked(),    form->RBtrojkat->isChecked(),
+                                     form->CB_dzielnik->isChecked()};
     RedrawDocument(Doc(), canvas, form->Ramka->width(), form->Ramka->height(), controls, form->View());
     canvas.End();
     return picture;
@@ -574,6 +575,69 @@ TEST_F(MainWindowTest, TheChartIsNamedForScreenReaders) {
   QTest::keyClick(form->Ramka, Qt::Key_Home);
   EXPECT_TRUE(chart->text(QAccessible::Value).startsWith(QStringLiteral("Harmoniczna 1 ")));
   EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Widmo sygnału: ") + chart->text(QAccessible::Value));
+}
+
+// The Fourier series term by term, as a teacher builds it: an empty spectrum, a harmonic typed
+// into the table, the square wave's series; each one step, the table showing what is there.
+TEST_F(MainWindowTest, TheHarmonicTableBuildsTheSpectrumTermByTerm) {
+  main->ActionHarmoniczne->trigger();
+  Settle();
+  HarmonicTable& table = *main->Harmonics;
+  ASSERT_TRUE(table.isVisible());
+  const int steps = Steps().Count();
+  Click(table.Clear);
+  EXPECT_EQ(HarmonicAmplitude(Doc().Spectrum, 1), 0);
+
+  // Typed as a Polish desktop writes it, into harmonic 3's amplitude (rows sorted by harmonic).
+  QTableWidget* cells = table.Table;
+  ASSERT_EQ(cells->item(2, HarmonicTable::kHarmonic)->text(), QStringLiteral("3"));
+  cells->setFocus();
+  cells->setCurrentCell(2, HarmonicTable::kAmplitude);
+  QTest::keyClick(cells, Qt::Key_F2);  // the cell's editor, as a double click opens it
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, cells);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, QStringLiteral("0,5"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  Settle();
+  EXPECT_NEAR(HarmonicReadout(Doc(), 3).Amplitude, 0.5, 1e-15);
+  EXPECT_EQ(cells->item(2, HarmonicTable::kAmplitude)->text(), QStringLiteral("0,500000"));
+  EXPECT_EQ(Steps().Count(), steps + 2);
+  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij ustawienie harmonicznej 3"));
+
+  // The square wave's first five terms; only they are listed.
+  table.Terms->setValue(5);
+  table.SeriesChoice->setCurrentIndex(static_cast<int>(Series::Square));
+  Click(table.Build);
+  table.OnlyPresent->setChecked(true);
+  QStringList listed;
+  for (int row = 0; row < cells->rowCount(); ++row) {
+    if (!cells->isRowHidden(row)) listed << cells->item(row, HarmonicTable::kHarmonic)->text();
+  }
+  EXPECT_EQ(listed, (QStringList{"1", "3", "5", "7", "9"}));
+  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij szereg fali prostokątnej (5)"));
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  main->ActionCofnij->trigger();
+  Settle();
+  EXPECT_NEAR(HarmonicReadout(Doc(), 3).Amplitude, 0.5, 1e-15);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, TheNewWaveformsAndTheSnappedPeriodAnswerTheirKeys) {
+  // A mnemonic clicks its control after a short animation.
+  const auto press = [this](Qt::Key key, auto done) {
+    QTest::keyClick(main->windowHandle(), key, Qt::AltModifier);
+    return QTest::qWaitFor(done, 500);
+  };
+  EXPECT_TRUE(press(Qt::Key_A, [this] { return form->Lesson().Generator().Sawtooth; }));
+  EXPECT_TRUE(form->RBpila->isChecked());
+  EXPECT_TRUE(press(Qt::Key_T, [this] { return form->Lesson().Generator().Triangle; }));
+  EXPECT_FALSE(form->Lesson().Generator().Sawtooth);
+  // Period 67 at the start; snapped, 64, and the status line says so.
+  EXPECT_TRUE(press(Qt::Key_2, [this] { return form->Lesson().Generator().SnapPeriod; }));
+  EXPECT_TRUE(form->CB_dzielnik->isChecked());
+  EXPECT_EQ(main->statusBar()->currentMessage(), QStringLiteral("Okres generatora: 64,00 próbki"));
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
 }
 
 }  // namespace

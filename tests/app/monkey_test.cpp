@@ -79,7 +79,8 @@ class Monkey {
     if (pick < 11400) return View(what);
     if (pick < 11900) return ChartKey(what);
     if (pick < 11960) return Hover(what);
-    return PlayStop(what);
+    if (pick < 11975) return PlayStop(what);
+    return TermByTerm(what);
   }
 
  private:
@@ -155,6 +156,53 @@ class Monkey {
   int PlayStop(std::string& what) {
     what = m_.ActionOdtwarzaj->isChecked() ? "stop the tone" : "play the tone";
     m_.ActionOdtwarzaj->trigger();
+    return 1;
+  }
+
+  // The harmonic table and the options around it: a typed harmonic, the first terms kept, an
+  // empty spectrum, a series, normalising switched, the period snapped.
+  int TermByTerm(std::string& what) {
+    HarmonicTable& table = *m_.Harmonics;
+    switch (Uniform(0, 6)) {
+      case 0: {
+        if (!table.isVisible()) m_.ActionHarmoniczne->trigger();
+        const int row = Uniform(0, 126);
+        const int column = OneOf({int{HarmonicTable::kAmplitude}, int{HarmonicTable::kPhase}});
+        const double value = OneOf({0.0, 0.5, 1e-3, 2.0, 1e300, -45.0, 180.0, 1e-310});
+        what = "type " + std::to_string(value) + " into row " + std::to_string(row) + ", column " +
+               std::to_string(column);
+        table.Table->item(row, column)->setText(QLocale().toString(value, 'g', 17));
+        break;
+      }
+      case 1:
+        table.Terms->setValue(Uniform(1, 127));
+        what = "keep the first " + std::to_string(table.Terms->value()) + " terms";
+        table.Keep->click();
+        break;
+      case 2:
+        what = "clear the spectrum";
+        table.Clear->click();
+        break;
+      case 3:
+        table.Terms->setValue(Uniform(1, 127));
+        table.SeriesChoice->setCurrentIndex(Uniform(0, 2));
+        what = "series " + std::to_string(table.SeriesChoice->currentIndex()) + " of " +
+               std::to_string(table.Terms->value()) + " terms";
+        table.Build->click();
+        break;
+      case 4:
+        what = "normalising switched";
+        m_.ActionNormalizuj->trigger();
+        break;
+      case 5:
+        what = "the period snapped or not";
+        QTest::mouseClick(w_.CB_dzielnik, Qt::LeftButton);
+        break;
+      default:
+        what = "the harmonic table shown or hidden";
+        m_.ActionHarmoniczne->trigger();
+        break;
+    }
     return 1;
   }
 
@@ -285,7 +333,7 @@ class Monkey {
   }
 
   int RadioButton(std::string& what) {
-    QRadioButton* button = OneOf<QRadioButton*>({w_.RBs, w_.RBp, w_.RBt});
+    QRadioButton* button = OneOf<QRadioButton*>({w_.RBs, w_.RBp, w_.RBt, w_.RBpila, w_.RBtrojkat});
     if (Uniform(0, 1) == 0) {
       what = "click " + button->text().toStdString();
       QTest::mouseClick(button, Qt::LeftButton);
@@ -371,7 +419,7 @@ class FreshRedraw {
     }
     picture_.fill(w.Ramka->palette().color(QPalette::Window));
     canvas_.Begin(&picture_);
-    const GeneratorControls controls{w.SB_T->value(), w.RBs->isChecked(), w.RBp->isChecked(), w.RBt->isChecked()};
+    const GeneratorControls controls = w.Lesson().Generator();
     RedrawDocument(w.State(), canvas_, w.Ramka->width(), w.Ramka->height(), controls, w.View());
     canvas_.End();
     return picture_;

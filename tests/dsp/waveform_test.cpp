@@ -142,5 +142,66 @@ TEST(WaveformSelection, RegeneratesFromScratchWithNoPhaseCarriedOver) {
   EXPECT_EQ(wave, firstWave);
 }
 
+// The sawtooth and the triangle against their closed forms, written here from the shapes
+// (not from the generator's arithmetic): at sample i of period P the sawtooth is the line
+// through 0 at i = 0 with slope 2/P, wrapped into [-1, 1); the triangle rises 4/P a sample from
+// 0 to 1 at P/4, falls to -1 at 3P/4 and rises back to 0 at P.
+double SawtoothAt(double i, double period) {
+  double value = 2 * i / period;
+  while (value >= 1) value -= 2;
+  return value;
+}
+double TriangleAt(double i, double period) {
+  const double quarter = period / 4;
+  double t = i;
+  while (t >= period) t -= period;
+  if (t <= quarter) return t / quarter;
+  if (t <= 3 * quarter) return 2 - t / quarter;
+  return t / quarter - 4;
+}
+
+class ShapeTest : public testing::TestWithParam<int> {};
+
+TEST_P(ShapeTest, SawtoothAndTriangleFollowTheirClosedForms) {
+  const int position = GetParam();
+  const double period = PeriodAt(position);
+  TSampleArray saw;
+  TSampleArray triangle;
+  GenerateWaveform(GeneratorControls{.Position = position, .Sine = false, .Sawtooth = true}, 256, saw);
+  GenerateWaveform(GeneratorControls{.Position = position, .Sine = false, .Triangle = true}, 256, triangle);
+  for (int i = 1; i <= 256; ++i) {
+    ASSERT_NEAR(saw[i], SawtoothAt(i, period), 1e-12) << "sawtooth, sample " << i << ", period " << period;
+    ASSERT_NEAR(triangle[i], TriangleAt(i, period), 1e-12) << "triangle, sample " << i << ", period " << period;
+    ASSERT_GE(saw[i], -1.0);
+    ASSERT_LT(saw[i], 1.0);
+    ASSERT_LE(std::abs(triangle[i]), 1.0);
+  }
+}
+
+// Positions 0 (period 4), 25 (19.75), 50 (67), 71 (131.03...) and 100 (256).
+INSTANTIATE_TEST_SUITE_P(Periods, ShapeTest, testing::Values(0, 25, 50, 71, 100));
+
+struct SnapCase {
+  int position;
+  double snapped;  // the divisor of 256 nearest on a log scale to PeriodAt(position)
+};
+
+class SnapTest : public testing::TestWithParam<SnapCase> {};
+
+TEST_P(SnapTest, TheSnappedPeriodIsTheNearestDivisorOf256) {
+  const GeneratorControls snap{.Position = GetParam().position, .SnapPeriod = true};
+  EXPECT_EQ(PeriodOf(snap), GetParam().snapped);
+  EXPECT_EQ(PeriodOf(GeneratorControls{.Position = GetParam().position}), PeriodAt(GetParam().position));
+  TSampleArray wave;
+  EXPECT_EQ(GenerateWaveform(snap, 256, wave).Period, GetParam().snapped);
+}
+
+// 4 at position 0; 6.52 (position 10) has log2 2.70, nearer 8 than 4; 67 (50) has log2 6.07,
+// so 64; 94.72 (60) has log2 6.57, just past the midpoint, so 128; 256 at 100.
+INSTANTIATE_TEST_SUITE_P(Positions, SnapTest,
+                         testing::Values(SnapCase{0, 4}, SnapCase{10, 8}, SnapCase{50, 64}, SnapCase{60, 128},
+                                         SnapCase{100, 256}),
+                         [](const auto& info) { return "position" + std::to_string(info.param.position); });
+
 }  // namespace
 }  // namespace fourier
