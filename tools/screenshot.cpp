@@ -7,6 +7,8 @@
 //   phase.png     the same signal in the phase view
 //   decibels.png  ... in the decibel view
 //   series.png    the harmonic table beside the window: the square wave's series of 9 terms
+//   axes.png      then the axes over the picture, and the square wave's 3rd harmonic taken away
+//                 with the signal before it drawn faintly
 //   english.png   the main window in English (--lang en), the sine on noise
 // The noise is seeded the same way on every run, so the pictures are too.
 // Run offscreen: QT_QPA_PLATFORM=offscreen screenshot docs
@@ -105,6 +107,13 @@ int main(int argc, char* argv[]) {
   main.Harmonics->OnlyPresent->setChecked(true);
   QTest::mouseMove(form.Ramka, onThird);
   Save(main, dir, "series.png");
+  main.ActionHarmoniczne->trigger();
+  main.ActionOsie->trigger();
+  Click(form.Kl_zero);
+  Click(form.Kl_plus);
+  RemoveHarmonic(form, 3);
+  QTest::mouseMove(form.Ramka, onThird);
+  Save(main, dir, "axes.png");
   main.close();
 
   fourier::SetLanguage(QStringLiteral("en"));

@@ -12,87 +12,87 @@
 <context>
     <name>fourier::HarmonicTable</name>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="101"/>
+        <location filename="../src/app/harmonic_table.cpp" line="102"/>
         <source>Harmoniczna</source>
         <translation>Harmonic</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="101"/>
+        <location filename="../src/app/harmonic_table.cpp" line="102"/>
         <source>Amplituda</source>
         <translation>Amplitude</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="101"/>
+        <location filename="../src/app/harmonic_table.cpp" line="102"/>
         <source>Faza [°]</source>
         <translation>Phase [°]</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="101"/>
+        <location filename="../src/app/harmonic_table.cpp" line="102"/>
         <source>Okres</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="102"/>
+        <location filename="../src/app/harmonic_table.cpp" line="103"/>
         <source>Tylko obecne &amp;harmoniczne</source>
         <translation>Only harmonics &amp;present</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="103"/>
+        <location filename="../src/app/harmonic_table.cpp" line="104"/>
         <source>Wyczyść w&amp;idmo</source>
         <translation>Clea&amp;r the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="104"/>
+        <location filename="../src/app/harmonic_table.cpp" line="105"/>
         <source>Wszystkie harmoniczne i średnia równe 0: puste widmo do budowania</source>
         <translation>Every harmonic and the mean 0: an empty spectrum to build on</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="105"/>
+        <location filename="../src/app/harmonic_table.cpp" line="106"/>
         <source>wyrazy: </source>
         <translation>terms: </translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="106"/>
+        <location filename="../src/app/harmonic_table.cpp" line="107"/>
         <source>Zostaw pie&amp;rwsze</source>
         <translation>&amp;Keep the first</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="107"/>
+        <location filename="../src/app/harmonic_table.cpp" line="108"/>
         <source>Zostawia tyle pierwszych niezerowych harmonicznych, ile wyrazów wybrano</source>
         <translation>Keeps as many of the first non-zero harmonics as there are terms chosen</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="108"/>
+        <location filename="../src/app/harmonic_table.cpp" line="109"/>
         <source>Szereg fali prostokątnej</source>
         <translation>Series of the square wave</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="109"/>
+        <location filename="../src/app/harmonic_table.cpp" line="110"/>
         <source>Szereg fali piłokształtnej</source>
         <translation>Series of the sawtooth wave</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="110"/>
+        <location filename="../src/app/harmonic_table.cpp" line="111"/>
         <source>Szereg fali trójkątnej</source>
         <translation>Series of the triangle wave</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="111"/>
+        <location filename="../src/app/harmonic_table.cpp" line="112"/>
         <source>Zb&amp;uduj</source>
         <translation>B&amp;uild</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="112"/>
+        <location filename="../src/app/harmonic_table.cpp" line="113"/>
         <source>Sygnał z pierwszych wyrazów szeregu, dokładnie</source>
         <translation>The signal of the series&apos; first terms, exactly</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="145"/>
+        <location filename="../src/app/harmonic_table.cpp" line="151"/>
         <source>Kliknięcia i klawisze normalizują sygnał do zakresu 5; wartości wpisane tu są dokładne.</source>
         <translation>Clicks and keys normalize the signal to a range of 5; the values typed here are exact.</translation>
     </message>
     <message>
-        <location filename="../src/app/harmonic_table.cpp" line="146"/>
+        <location filename="../src/app/harmonic_table.cpp" line="152"/>
         <source>Skala zachowana: kliknięcia i klawisze zmieniają tylko jedną harmoniczną.</source>
         <translation>Scale kept: clicks and keys change only one harmonic.</translation>
     </message>
@@ -140,147 +140,157 @@
         <translation>WAV sound (*.wav)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="165"/>
+        <location filename="../src/app/main_window.cpp" line="178"/>
         <source>O programie</source>
         <translation>About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="170"/>
+        <location filename="../src/app/main_window.cpp" line="183"/>
         <source>Transformacja Fouriera</source>
         <translation>Fourier transform</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="172"/>
+        <location filename="../src/app/main_window.cpp" line="185"/>
         <source>&amp;Plik</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="173"/>
+        <location filename="../src/app/main_window.cpp" line="186"/>
         <source>Zapisz &amp;obraz PNG...</source>
         <translation>Save the &amp;picture as PNG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="174"/>
+        <location filename="../src/app/main_window.cpp" line="187"/>
         <source>Zapisz obraz &amp;SVG...</source>
         <translation>Save the picture as S&amp;VG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="175"/>
+        <location filename="../src/app/main_window.cpp" line="188"/>
         <source>Zapisz &amp;dane CSV...</source>
         <translation>Save the &amp;data as CSV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="176"/>
+        <location filename="../src/app/main_window.cpp" line="189"/>
         <source>Zapisz dźwięk &amp;WAV...</source>
         <translation>Save the sound as &amp;WAV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="177"/>
+        <location filename="../src/app/main_window.cpp" line="190"/>
         <source>Za&amp;kończ</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="178"/>
+        <location filename="../src/app/main_window.cpp" line="191"/>
         <source>&amp;Edycja</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="180"/>
+        <location filename="../src/app/main_window.cpp" line="193"/>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Copy the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="181"/>
+        <location filename="../src/app/main_window.cpp" line="194"/>
         <source>&amp;Widok</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="182"/>
+        <location filename="../src/app/main_window.cpp" line="195"/>
         <source>Widmo &amp;amplitudowe</source>
         <translation>&amp;Amplitude spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="183"/>
+        <location filename="../src/app/main_window.cpp" line="196"/>
         <source>Widmo &amp;fazowe</source>
         <translation>&amp;Phase spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="184"/>
+        <location filename="../src/app/main_window.cpp" line="197"/>
         <source>Widmo w &amp;decybelach</source>
         <translation>Spectrum in &amp;decibels</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="185"/>
+        <location filename="../src/app/main_window.cpp" line="198"/>
         <source>&amp;Normalizuj sygnał po edycji</source>
         <translation>&amp;Normalize the signal after an edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="186"/>
+        <location filename="../src/app/main_window.cpp" line="199"/>
         <source>Po kliknięciu lub klawiszu sygnał wraca do zakresu 5; bez tego zmienia się tylko jedna harmoniczna</source>
         <translation>After a click or a key the signal goes back to a range of 5; without it only one harmonic changes</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="187"/>
+        <location filename="../src/app/main_window.cpp" line="200"/>
         <source>&amp;Harmoniczne</source>
         <translation>&amp;Harmonic table</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="188"/>
+        <location filename="../src/app/main_window.cpp" line="201"/>
+        <source>&amp;Osie</source>
+        <translation>A&amp;xes</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="202"/>
+        <source>Skale wartości, numery harmonicznych, znaczniki fazy i poziomu oraz sygnał sprzed ostatniej zmiany, nad obrazem</source>
+        <translation>Value scales, harmonic numbers, phase and level marks and the signal before the last change, over the picture</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="203"/>
         <source>Harmoniczne</source>
         <translation>Harmonics</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="190"/>
+        <location filename="../src/app/main_window.cpp" line="205"/>
         <source>&amp;Język</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="192"/>
+        <location filename="../src/app/main_window.cpp" line="207"/>
         <source>Dźwię&amp;k</source>
         <translation>S&amp;ound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="193"/>
+        <location filename="../src/app/main_window.cpp" line="208"/>
         <source>&amp;Odtwarzaj</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="195"/>
+        <location filename="../src/app/main_window.cpp" line="210"/>
         <source>Pomo&amp;c</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="196"/>
+        <location filename="../src/app/main_window.cpp" line="211"/>
         <source>&amp;O programie</source>
         <translation>&amp;About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="206"/>
+        <location filename="../src/app/main_window.cpp" line="221"/>
         <source>&amp;Cofnij</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="206"/>
+        <location filename="../src/app/main_window.cpp" line="221"/>
         <source>&amp;Cofnij %1</source>
         <translation>&amp;Undo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="207"/>
+        <location filename="../src/app/main_window.cpp" line="222"/>
         <source>&amp;Ponów</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="207"/>
+        <location filename="../src/app/main_window.cpp" line="222"/>
         <source>&amp;Ponów %1</source>
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="216"/>
+        <location filename="../src/app/main_window.cpp" line="231"/>
         <source>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, kliknij prążek, aby zmienić harmoniczną.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;The discrete Fourier transform of 256 samples: build a signal, see its spectrum, click a bar to change that harmonic.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="271"/>
+        <location filename="../src/app/main_window.cpp" line="286"/>
         <source>Bez dźwięku</source>
         <translation>No sound</translation>
     </message>
@@ -354,27 +364,27 @@
 <context>
     <name>fourier::Session</name>
     <message>
-        <location filename="../src/session/session.cpp" line="90"/>
+        <location filename="../src/session/session.cpp" line="117"/>
         <source>dodanie sinusa</source>
         <translation>adding the sine</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="97"/>
+        <location filename="../src/session/session.cpp" line="124"/>
         <source>zerowanie</source>
         <translation>zeroing</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="105"/>
+        <location filename="../src/session/session.cpp" line="132"/>
         <source>dodanie szumu</source>
         <translation>adding noise</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="145"/>
+        <location filename="../src/session/session.cpp" line="172"/>
         <source>przeciągnięcie po widmie</source>
         <translation>drag across the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="146"/>
+        <location filename="../src/session/session.cpp" line="173"/>
         <location filename="../src/session/session_chart.cpp" line="86"/>
         <source>zmianę harmonicznej %1</source>
         <translation>change of harmonic %1</translation>
@@ -441,118 +451,118 @@
 <context>
     <name>fourier::TF_FFT</name>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="127"/>
+        <location filename="../src/app/tf_fft.cpp" line="128"/>
         <source>Transformacja Fouriera</source>
         <translation>Fourier transform</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="128"/>
+        <location filename="../src/app/tf_fft.cpp" line="129"/>
         <source>Widmo sygnału</source>
         <translation>Signal spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="129"/>
+        <location filename="../src/app/tf_fft.cpp" line="130"/>
         <source>Ustawia okres sinusoidy</source>
         <translation>Sets the sine&apos;s period</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="130"/>
+        <location filename="../src/app/tf_fft.cpp" line="131"/>
         <source>Okres sinusoidy</source>
         <translation>Sine period</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="139"/>
+        <location filename="../src/app/tf_fft.cpp" line="140"/>
         <source>Sinus</source>
         <translation>Sine</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="140"/>
+        <location filename="../src/app/tf_fft.cpp" line="141"/>
         <source>Sinusoida</source>
         <translation>Sine wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="141"/>
+        <location filename="../src/app/tf_fft.cpp" line="142"/>
         <source>Prostok</source>
         <translation>Square</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="142"/>
+        <location filename="../src/app/tf_fft.cpp" line="143"/>
         <source>Fala prostokątna</source>
         <translation>Square wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="143"/>
         <location filename="../src/app/tf_fft.cpp" line="144"/>
+        <location filename="../src/app/tf_fft.cpp" line="145"/>
         <source>Impulsy</source>
         <translation>Impulses</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="145"/>
+        <location filename="../src/app/tf_fft.cpp" line="146"/>
         <source>Pił&amp;a</source>
         <translation>S&amp;awtooth</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="146"/>
+        <location filename="../src/app/tf_fft.cpp" line="147"/>
         <source>Fala piłokształtna</source>
         <translation>Sawtooth wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="147"/>
+        <location filename="../src/app/tf_fft.cpp" line="148"/>
         <source>&amp;Trójkąt</source>
         <translation>&amp;Triangle</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="148"/>
+        <location filename="../src/app/tf_fft.cpp" line="149"/>
         <source>Fala trójkątna</source>
         <translation>Triangle wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="149"/>
+        <location filename="../src/app/tf_fft.cpp" line="150"/>
         <source>Dzielnik &amp;256</source>
         <translation>Divides &amp;256</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="150"/>
+        <location filename="../src/app/tf_fft.cpp" line="151"/>
         <source>Okres generatora tylko z dzielników 256 (4, 8 … 256): bez przecieku widma</source>
         <translation>The generator&apos;s period only from the divisors of 256 (4, 8 … 256): no spectral leakage</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="151"/>
+        <location filename="../src/app/tf_fft.cpp" line="152"/>
         <source>&amp;Zeruj</source>
         <translation>&amp;Zero</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="152"/>
+        <location filename="../src/app/tf_fft.cpp" line="153"/>
         <source>Zeruje funkcje</source>
         <translation>Resets the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="153"/>
+        <location filename="../src/app/tf_fft.cpp" line="154"/>
         <source>&amp;Dodaj sin</source>
         <translation>A&amp;dd sine</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="154"/>
+        <location filename="../src/app/tf_fft.cpp" line="155"/>
         <source>Dodaje sinusoide do funkcji</source>
         <translation>Adds the sine wave to the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="155"/>
+        <location filename="../src/app/tf_fft.cpp" line="156"/>
         <source>Dodaj &amp;szum</source>
         <translation>Add noi&amp;se</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="156"/>
+        <location filename="../src/app/tf_fft.cpp" line="157"/>
         <source>Dodaje szum do funkcji</source>
         <translation>Adds noise to the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="157"/>
+        <location filename="../src/app/tf_fft.cpp" line="158"/>
         <source>Klikaj na transformacie</source>
         <translation>Click on the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="219"/>
+        <location filename="../src/app/tf_fft.cpp" line="220"/>
         <source>Za mało pamięci na obraz %1 × %2 pikseli; zmniejsz okno</source>
         <translation>Not enough memory for the picture of %1 × %2 pixels; make the window smaller</translation>
     </message>

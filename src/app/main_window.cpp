@@ -126,6 +126,12 @@ void MainWindow::CreateMenus() {
     Form->Lesson().SetNormalize(normalize);
     Harmonics->Refresh();
   });
+  ActionOsie = MenuWidok->addAction(QString());
+  ActionOsie->setCheckable(true);
+  connect(ActionOsie, &QAction::toggled, this, [this](bool shown) {
+    const int digit = QFontMetrics(PaintBox::OverlayFont()).horizontalAdvance(QLatin1Char('0'));
+    RunGuarded([&] { Form->Lesson().SetAxes(shown, digit); });
+  });
   HarmonicsDock = new QDockWidget(this);
   HarmonicsDock->setObjectName(QStringLiteral("harmonics"));
   Harmonics = new HarmonicTable(Form->Lesson(), HarmonicsDock);
@@ -192,6 +198,8 @@ void MainWindow::Retranslate() {
   ActionNormalizuj->setText(tr("&Normalizuj sygnał po edycji"));
   ActionNormalizuj->setStatusTip(tr("Po kliknięciu lub klawiszu sygnał wraca do zakresu 5; bez tego zmienia się tylko jedna harmoniczna"));
   ActionHarmoniczne->setText(tr("&Harmoniczne"));
+  ActionOsie->setText(tr("&Osie"));
+  ActionOsie->setStatusTip(tr("Skale wartości, numery harmonicznych, znaczniki fazy i poziomu oraz sygnał sprzed ostatniej zmiany, nad obrazem"));
   HarmonicsDock->setWindowTitle(tr("Harmoniczne"));
   Harmonics->Retranslate();
   MenuJezyk->setTitle(tr("&Język"));

@@ -48,6 +48,7 @@ class MainWindow : public QMainWindow {
   QAction* ActionDecybele = nullptr;
   QAction* ActionNormalizuj = nullptr;   // checked: edits rescale the signal (the default)
   QAction* ActionHarmoniczne = nullptr;  // shows the harmonic table
+  QAction* ActionOsie = nullptr;         // axes over the picture
   QDockWidget* HarmonicsDock = nullptr;
   HarmonicTable* Harmonics = nullptr;
   QAction* ActionOProgramie = nullptr;

@@ -65,6 +65,7 @@ void PaintBox::paintEvent(QPaintEvent* event) {
   const qreal ratio = picture_.devicePixelRatio();
   const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio, exposed.height() * ratio);
   painter.drawImage(QRectF(exposed), picture_, source);
+  PaintOverlay(painter);
   if (!outline_.isEmpty()) {
     // Dashed in the highlight colour: it stands out on the yellow bars, the white and the gray.
     QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
@@ -80,6 +81,47 @@ void PaintBox::SetOutline(const QRect& outline) {
   if (!outline_.isEmpty()) update(outline_.adjusted(-1, -1, 1, 1));
   outline_ = outline;
   if (!outline_.isEmpty()) update(outline_.adjusted(-1, -1, 1, 1));
+}
+
+QFont PaintBox::OverlayFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Liberation Sans")});
+  font.setPixelSize(9);
+  return font;
+}
+
+void PaintBox::SetOverlay(const AxisOverlay& overlay) {
+  if (overlay == overlay_) return;
+  overlay_ = overlay;
+  update();  // the marks stand all over the box
+}
+
+void PaintBox::PaintOverlay(QPainter& painter) const {
+  if (overlay_.Ticks.empty() && overlay_.Ghost.empty()) return;
+  painter.save();
+  // The earlier signal faintly, so the new one stays the one to read.
+  if (!overlay_.Ghost.empty()) {
+    QPolygonF line;
+    for (const OverlayPoint& p : overlay_.Ghost) line << QPointF(p.X + 0.5, p.Y + 0.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 0, 70), 1));
+    painter.drawPolyline(line);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+  }
+  painter.setFont(OverlayFont());
+  const QFontMetrics metrics(painter.font());
+  const QColor ink(0, 70, 140);
+  for (const OverlayTick& t : overlay_.Ticks) {
+    painter.setPen(ink);
+    painter.drawLine(t.X1, t.Y1, t.X2, t.Y2);
+    if (t.Label.empty()) continue;
+    const QString label = QString::fromStdString(t.Label);
+    QRect box(t.LabelX, t.LabelY - metrics.height() / 2, metrics.horizontalAdvance(label) + 2, metrics.height());
+    // A light backing keeps the label readable over curves and bars without hiding them.
+    painter.fillRect(box, QColor(255, 255, 255, 190));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, label);
+  }
+  painter.restore();
 }
 
 bool PaintBox::IsChartKey(int key) {

@@ -11,9 +11,13 @@
 // was. It reports the pointer's moves, with a button held or not, its leaving, the release
 // of a button and the chart's keys.
 
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <vector>
+
+#include "plot/axis_overlay.hpp"
 
 namespace fourier {
 
@@ -37,6 +41,12 @@ class PaintBox : public QWidget {
   // The outline drawn over the picture, in the box's pixels; an empty rectangle draws none.
   void SetOutline(const QRect& outline);
   QRect Outline() const { return outline_; }
+
+  // The axes drawn over the picture, never in it, in the box's pixels; empty draws none.
+  void SetOverlay(const AxisOverlay& overlay);
+  const AxisOverlay& Overlay() const { return overlay_; }
+  // The font of the overlay's labels.
+  static QFont OverlayFont();
 
   // The keys the chart answers to; any other goes on to the window.
   static bool IsChartKey(int key);
@@ -63,7 +73,10 @@ class PaintBox : public QWidget {
  private:
   void Press(QMouseEvent* event);
 
+  void PaintOverlay(QPainter& painter) const;
+
   QRect outline_;
+  AxisOverlay overlay_;
   std::vector<QRgb> pixels_;  // the picture's pixels; keeps its size from picture to picture
   QImage picture_;
 };

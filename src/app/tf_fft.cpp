@@ -232,10 +232,14 @@ void TF_FFT::PassWanted() { update(); }
 
 void TF_FFT::DocumentChanged() { emit documentChanged(); }
 
-void TF_FFT::HistoryChanged() { emit historyChanged(); }
+void TF_FFT::HistoryChanged() {
+  Ramka->SetOverlay(session_.Overlay());  // the faint earlier signal follows the history
+  emit historyChanged();
+}
 
 void TF_FFT::ReadoutChanged() {
   Ramka->SetOutline(ColumnRect(session_.Outline()));
+  Ramka->SetOverlay(session_.Overlay());
   const QString pointed = ReadoutText(session_.PointedReadout(), QLocale());
   if (pointed != Ramka->accessibleDescription()) {
     Ramka->setAccessibleDescription(pointed);

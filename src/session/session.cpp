@@ -1,5 +1,7 @@
 #include "session/session.hpp"
 
+#include <exception>
+
 #include "pass/paint_cycle.hpp"
 
 namespace fourier {
@@ -36,7 +38,32 @@ void Session::Rysuj() {
     throw;
   }
   finish();
+  RefreshOverlay();
   RefreshPointed();  // the values read out may have changed
+}
+
+void Session::SetAxes(bool shown, int digitWidth) {
+  axes_ = shown;
+  digitWidth_ = digitWidth;
+  RefreshOverlay();
+  view_.ReadoutChanged();
+}
+
+void Session::RefreshOverlay() {
+  if (!axes_) {
+    overlay_ = {};
+    return;
+  }
+  try {
+    TSampleArray wave;
+    GenerateWaveform(generator_, 256, wave);
+    // The signal before the last step, while there is one to take back.
+    const TSampleArray* before = history_.CanUndo() ? &history_.ToUndo().Before.Signal : nullptr;
+    overlay_ = AxesOf(box_.Width, box_.Height, wave, state_.Signal, state_.Spectrum, state_.Zeroed, chartView_,
+                      before, digitWidth_);
+  } catch (const std::exception&) {
+    overlay_ = {};
+  }
 }
 
 void Session::CarryOutPending() {
@@ -150,6 +177,7 @@ void Session::EndStep() {
   const Document& after = state_;
   if (after == stepBefore_) return;
   history_.Push(name, stepBefore_, after);
+  RefreshOverlay();
   view_.HistoryChanged();
 }
 
@@ -175,6 +203,7 @@ void Session::Undo() {
   if (!history_.CanUndo()) return;
   Restore(history_.ToUndo().Before);
   history_.Undone();
+  RefreshOverlay();
   view_.HistoryChanged();
 }
 
@@ -183,6 +212,7 @@ void Session::Redo() {
   if (!history_.CanRedo()) return;
   Restore(history_.ToRedo().After);
   history_.Redone();
+  RefreshOverlay();
   view_.HistoryChanged();
 }
 

@@ -15,6 +15,7 @@
 
 #include "dsp/fourier_series.hpp"
 #include "dsp/waveform.hpp"
+#include "plot/axis_overlay.hpp"
 #include "plot/chart_view.hpp"
 #include "session/chart_key.hpp"
 #include "session/history.hpp"
@@ -82,6 +83,14 @@ class Session {
   bool Normalizes() const { return normalize_; }
   void SetNormalize(bool normalize);
 
+  // Axes over the picture (value scales, harmonic numbers, phase and level marks) and the
+  // signal before the last step drawn faintly; off by default. Digits of the overlay's font
+  // are `digitWidth` pixels wide.
+  bool ShowsAxes() const { return axes_; }
+  void SetAxes(bool shown, int digitWidth);
+  // What to draw over the picture now; empty while the axes are off.
+  const AxisOverlay& Overlay() const { return overlay_; }
+
   // The spectrum built term by term. Each is one step and keeps the signal's scale whatever
   // Normalizes() says: the values given are the values read out. A document reset by "&Zeruj"
   // becomes an ordinary one.
@@ -108,6 +117,7 @@ class Session {
   // The document as it was before or after a step, redrawn; refused, it stays as it is.
   void Restore(const Document& document);
   void RefreshPointed();
+  void RefreshOverlay();
   void SetStatus(const Readout& readout);
   // One step to `document`, drawn whole; refused, nothing changes.
   void ReplaceDocument(StepName name, const Document& document);
@@ -119,6 +129,9 @@ class Session {
   BoxSize box_;
   ChartView chartView_ = ChartView::Amplitude;
   bool normalize_ = true;
+  bool axes_ = false;
+  int digitWidth_ = 6;
+  AxisOverlay overlay_;
   bool activated_ = false;
   int requestsCarriedOut_ = 0;
   History history_;

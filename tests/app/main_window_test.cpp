@@ -640,5 +640,29 @@ TEST_F(MainWindowTest, TheNewWaveformsAndTheSnappedPeriodAnswerTheirKeys) {
   EXPECT_EQ(form->Ramka->Shown(), Fresh());
 }
 
+// Axes over the picture, never in it: the kept picture stays what the lesson draws, the screen
+// shows the marks, and switching them off shows the picture as it was.
+TEST_F(MainWindowTest, TheAxesAreDrawnOverThePictureNeverIntoIt) {
+  BuildTheSquareWave();
+  const auto screen = [this] { return form->Ramka->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const QImage plain = screen();
+  main->ActionOsie->trigger();
+  Settle();
+  EXPECT_FALSE(form->Ramka->Overlay().Ticks.empty());
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  EXPECT_NE(screen(), plain);
+  // An edit: the signal before it is drawn faintly, over the picture only.
+  ClickRamka(OnHarmonic(3));
+  EXPECT_EQ(form->Ramka->Overlay().Ghost.size(), 256u);
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  main->ActionCofnij->trigger();  // back to the square wave: the faint curve is the one before it
+  Settle();
+  main->ActionOsie->trigger();
+  Settle();
+  EXPECT_TRUE(form->Ramka->Overlay().Ticks.empty());
+  EXPECT_EQ(screen(), plain);
+  EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
 }  // namespace fourier

@@ -432,7 +432,8 @@ class FreshRedraw {
 
 // Whether the shown picture is the fresh one. One difference is known and allowed: in a band
 // narrower than 129 px the curve's last samples round onto the frame's right edge, a column
-// the frame (which excludes its right edge) never erases, so earlier curves stay there.
+// the frame (which excludes its right edge) never erases, so earlier curves stay there; in an
+// inverted band (the box narrower than its margins) that column is the one at x = 10.
 enum class Match { Same, OnlyTheNarrowBandsEdge, Different };
 
 Match Compare(const QImage& shown, const QImage& fresh, int areaWidth) {
@@ -451,7 +452,11 @@ Match Compare(const QImage& shown, const QImage& fresh, int areaWidth) {
     if (std::memcmp(a, b, rowBytes) == 0) continue;
     for (int x = 0; x < shown.width(); ++x) {
       if (a[x] == b[x]) continue;
-      if (areaWidth >= 129 || x < first || x > last) return Match::Different;
+      // A band narrower than nothing is inverted: its frame runs from the right edge back to
+      // x = 10, and the column at 10 is then the edge the frame's fill leaves out.
+      const bool invertedEdge = areaWidth < 0 && x >= static_cast<int>(std::floor(10 * ratio)) &&
+                                x <= static_cast<int>(std::ceil(11 * ratio)) - 1;
+      if (areaWidth >= 129 || ((x < first || x > last) && !invertedEdge)) return Match::Different;
       match = Match::OnlyTheNarrowBandsEdge;
     }
   }
