@@ -9,6 +9,8 @@
 //   series.png    the harmonic table beside the window: the square wave's series of 9 terms
 //   axes.png      then the axes over the picture, and the square wave's 3rd harmonic taken away
 //                 with the signal before it drawn faintly
+//   leakage.png   the sine of period 67 added to a reset signal: the unfinished period shaded
+//   window.png    the same through the Hann window, its shape drawn faintly over the signal
 //   english.png   the main window in English (--lang en), the sine on noise
 // The noise is seeded the same way on every run, so the pictures are too.
 // Run offscreen: QT_QPA_PLATFORM=offscreen screenshot docs
@@ -114,6 +116,15 @@ int main(int argc, char* argv[]) {
   RemoveHarmonic(form, 3);
   QTest::mouseMove(form.Ramka, onThird);
   Save(main, dir, "axes.png");
+  main.ActionOsie->trigger();
+  Click(form.Kl_zero);
+  Click(form.RBs);
+  form.SB_T->setValue(50);
+  Click(form.Kl_plus);
+  Save(main, dir, "leakage.png");
+  main.MenuOkno->actions()[1]->trigger();
+  QTest::mouseMove(form.Ramka, onThird);
+  Save(main, dir, "window.png");
   main.close();
 
   fourier::SetLanguage(QStringLiteral("en"));

@@ -140,157 +140,182 @@
         <translation>WAV sound (*.wav)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="178"/>
+        <location filename="../src/app/main_window.cpp" line="189"/>
         <source>O programie</source>
         <translation>About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="183"/>
+        <location filename="../src/app/main_window.cpp" line="194"/>
         <source>Transformacja Fouriera</source>
         <translation>Fourier transform</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="185"/>
+        <location filename="../src/app/main_window.cpp" line="196"/>
         <source>&amp;Plik</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="186"/>
+        <location filename="../src/app/main_window.cpp" line="197"/>
         <source>Zapisz &amp;obraz PNG...</source>
         <translation>Save the &amp;picture as PNG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="187"/>
+        <location filename="../src/app/main_window.cpp" line="198"/>
         <source>Zapisz obraz &amp;SVG...</source>
         <translation>Save the picture as S&amp;VG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="188"/>
+        <location filename="../src/app/main_window.cpp" line="199"/>
         <source>Zapisz &amp;dane CSV...</source>
         <translation>Save the &amp;data as CSV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="189"/>
+        <location filename="../src/app/main_window.cpp" line="200"/>
         <source>Zapisz dźwięk &amp;WAV...</source>
         <translation>Save the sound as &amp;WAV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="190"/>
+        <location filename="../src/app/main_window.cpp" line="201"/>
         <source>Za&amp;kończ</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="191"/>
+        <location filename="../src/app/main_window.cpp" line="202"/>
         <source>&amp;Edycja</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="193"/>
+        <location filename="../src/app/main_window.cpp" line="204"/>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Copy the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="194"/>
+        <location filename="../src/app/main_window.cpp" line="205"/>
         <source>&amp;Widok</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="195"/>
+        <location filename="../src/app/main_window.cpp" line="206"/>
         <source>Widmo &amp;amplitudowe</source>
         <translation>&amp;Amplitude spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="196"/>
+        <location filename="../src/app/main_window.cpp" line="207"/>
         <source>Widmo &amp;fazowe</source>
         <translation>&amp;Phase spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="197"/>
+        <location filename="../src/app/main_window.cpp" line="208"/>
         <source>Widmo w &amp;decybelach</source>
         <translation>Spectrum in &amp;decibels</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="198"/>
+        <location filename="../src/app/main_window.cpp" line="209"/>
         <source>&amp;Normalizuj sygnał po edycji</source>
         <translation>&amp;Normalize the signal after an edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="199"/>
+        <location filename="../src/app/main_window.cpp" line="210"/>
         <source>Po kliknięciu lub klawiszu sygnał wraca do zakresu 5; bez tego zmienia się tylko jedna harmoniczna</source>
         <translation>After a click or a key the signal goes back to a range of 5; without it only one harmonic changes</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="200"/>
+        <location filename="../src/app/main_window.cpp" line="211"/>
         <source>&amp;Harmoniczne</source>
         <translation>&amp;Harmonic table</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="201"/>
+        <location filename="../src/app/main_window.cpp" line="212"/>
         <source>&amp;Osie</source>
         <translation>A&amp;xes</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="202"/>
+        <location filename="../src/app/main_window.cpp" line="213"/>
+        <source>O&amp;kno</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="215"/>
+        <source>&amp;prostokątne</source>
+        <translation>&amp;rectangular</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="216"/>
+        <source>&amp;Hann</source>
+        <translation>&amp;Hann</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="217"/>
+        <source>Ha&amp;mming</source>
+        <translation>Ha&amp;mming</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="218"/>
+        <source>&amp;Blackman</source>
+        <translation>&amp;Blackman</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="219"/>
         <source>Skale wartości, numery harmonicznych, znaczniki fazy i poziomu oraz sygnał sprzed ostatniej zmiany, nad obrazem</source>
         <translation>Value scales, harmonic numbers, phase and level marks and the signal before the last change, over the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="203"/>
+        <location filename="../src/app/main_window.cpp" line="220"/>
         <source>Harmoniczne</source>
         <translation>Harmonics</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="205"/>
+        <location filename="../src/app/main_window.cpp" line="222"/>
         <source>&amp;Język</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="207"/>
+        <location filename="../src/app/main_window.cpp" line="224"/>
         <source>Dźwię&amp;k</source>
         <translation>S&amp;ound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="208"/>
+        <location filename="../src/app/main_window.cpp" line="225"/>
         <source>&amp;Odtwarzaj</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="210"/>
+        <location filename="../src/app/main_window.cpp" line="227"/>
         <source>Pomo&amp;c</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="211"/>
+        <location filename="../src/app/main_window.cpp" line="228"/>
         <source>&amp;O programie</source>
         <translation>&amp;About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="221"/>
+        <location filename="../src/app/main_window.cpp" line="238"/>
         <source>&amp;Cofnij</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="221"/>
+        <location filename="../src/app/main_window.cpp" line="238"/>
         <source>&amp;Cofnij %1</source>
         <translation>&amp;Undo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="222"/>
+        <location filename="../src/app/main_window.cpp" line="239"/>
         <source>&amp;Ponów</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="222"/>
+        <location filename="../src/app/main_window.cpp" line="239"/>
         <source>&amp;Ponów %1</source>
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="231"/>
+        <location filename="../src/app/main_window.cpp" line="248"/>
         <source>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, kliknij prążek, aby zmienić harmoniczną.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;The discrete Fourier transform of 256 samples: build a signal, see its spectrum, click a bar to change that harmonic.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="286"/>
+        <location filename="../src/app/main_window.cpp" line="303"/>
         <source>Bez dźwięku</source>
         <translation>No sound</translation>
     </message>
@@ -351,6 +376,16 @@
         <translation>Signal</translation>
     </message>
     <message>
+        <location filename="../src/app/readout_text.cpp" line="34"/>
+        <source>okres %1 nie mieści się w 256 próbkach całkowitą liczbę razy: widmo się rozmywa</source>
+        <translation>a period of %1 does not fit 256 samples a whole number of times: the spectrum smears</translation>
+    </message>
+    <message>
+        <location filename="../src/app/readout_text.cpp" line="39"/>
+        <source>Widmo z oknem tylko się ogląda: aby edytować, wybierz Widok → Okno → prostokątne</source>
+        <translation>A windowed spectrum is for looking only: to edit, choose View → Window → rectangular</translation>
+    </message>
+    <message>
         <location filename="../src/app/readout_text.cpp" line="27"/>
         <source>%1: próbka %2 · wartość %3</source>
         <translation>%1: sample %2 · value %3</translation>
@@ -364,63 +399,63 @@
 <context>
     <name>fourier::Session</name>
     <message>
-        <location filename="../src/session/session.cpp" line="117"/>
+        <location filename="../src/session/session.cpp" line="138"/>
         <source>dodanie sinusa</source>
         <translation>adding the sine</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="124"/>
+        <location filename="../src/session/session.cpp" line="152"/>
         <source>zerowanie</source>
         <translation>zeroing</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="132"/>
+        <location filename="../src/session/session.cpp" line="160"/>
         <source>dodanie szumu</source>
         <translation>adding noise</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="172"/>
+        <location filename="../src/session/session.cpp" line="200"/>
         <source>przeciągnięcie po widmie</source>
         <translation>drag across the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="173"/>
-        <location filename="../src/session/session_chart.cpp" line="86"/>
+        <location filename="../src/session/session.cpp" line="201"/>
+        <location filename="../src/session/session_chart.cpp" line="88"/>
         <source>zmianę harmonicznej %1</source>
         <translation>change of harmonic %1</translation>
     </message>
     <message>
-        <location filename="../src/session/session_chart.cpp" line="85"/>
+        <location filename="../src/session/session_chart.cpp" line="87"/>
         <source>usunięcie harmonicznej %1</source>
         <translation>removal of harmonic %1</translation>
     </message>
     <message>
-        <location filename="../src/session/session_series.cpp" line="38"/>
+        <location filename="../src/session/session_series.cpp" line="39"/>
         <source>ustawienie harmonicznej %1</source>
         <translation>setting harmonic %1</translation>
     </message>
     <message>
-        <location filename="../src/session/session_series.cpp" line="56"/>
+        <location filename="../src/session/session_series.cpp" line="58"/>
         <source>zostawienie %1 pierwszych wyrazów</source>
         <translation>keeping the first %1 terms</translation>
     </message>
     <message>
-        <location filename="../src/session/session_series.cpp" line="63"/>
+        <location filename="../src/session/session_series.cpp" line="66"/>
         <source>wyczyszczenie widma</source>
         <translation>clearing the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/session/session_series.cpp" line="82"/>
+        <location filename="../src/session/session_series.cpp" line="86"/>
         <source>szereg fali prostokątnej (%1)</source>
         <translation>square-wave series (%1)</translation>
     </message>
     <message>
-        <location filename="../src/session/session_series.cpp" line="83"/>
+        <location filename="../src/session/session_series.cpp" line="87"/>
         <source>szereg fali piłokształtnej (%1)</source>
         <translation>sawtooth series (%1)</translation>
     </message>
     <message>
-        <location filename="../src/session/session_series.cpp" line="84"/>
+        <location filename="../src/session/session_series.cpp" line="88"/>
         <source>szereg fali trójkątnej (%1)</source>
         <translation>triangle-wave series (%1)</translation>
     </message>

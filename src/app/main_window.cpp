@@ -126,6 +126,17 @@ void MainWindow::CreateMenus() {
     Form->Lesson().SetNormalize(normalize);
     Harmonics->Refresh();
   });
+  MenuOkno = MenuWidok->addMenu(QString());
+  auto* windows = new QActionGroup(this);
+  for (const WindowFunction window :
+       {WindowFunction::Rectangular, WindowFunction::Hann, WindowFunction::Hamming, WindowFunction::Blackman}) {
+    QAction* action = MenuOkno->addAction(QString());
+    action->setCheckable(true);
+    action->setActionGroup(windows);
+    action->setChecked(window == WindowFunction::Rectangular);
+    connect(action, &QAction::triggered, this,
+            [this, window] { RunGuarded([this, window] { Form->Lesson().SetWindow(window); }); });
+  }
   ActionOsie = MenuWidok->addAction(QString());
   ActionOsie->setCheckable(true);
   connect(ActionOsie, &QAction::toggled, this, [this](bool shown) {
@@ -199,6 +210,12 @@ void MainWindow::Retranslate() {
   ActionNormalizuj->setStatusTip(tr("Po kliknięciu lub klawiszu sygnał wraca do zakresu 5; bez tego zmienia się tylko jedna harmoniczna"));
   ActionHarmoniczne->setText(tr("&Harmoniczne"));
   ActionOsie->setText(tr("&Osie"));
+  MenuOkno->setTitle(tr("O&kno"));
+  const QList<QAction*> windows = MenuOkno->actions();
+  windows[0]->setText(tr("&prostokątne"));
+  windows[1]->setText(tr("&Hann"));
+  windows[2]->setText(tr("Ha&mming"));
+  windows[3]->setText(tr("&Blackman"));
   ActionOsie->setStatusTip(tr("Skale wartości, numery harmonicznych, znaczniki fazy i poziomu oraz sygnał sprzed ostatniej zmiany, nad obrazem"));
   HarmonicsDock->setWindowTitle(tr("Harmoniczne"));
   Harmonics->Retranslate();

@@ -31,6 +31,7 @@ class MainWindow : public QMainWindow {
   QMenu* MenuEdycja = nullptr;
   QMenu* MenuWidok = nullptr;
   QMenu* MenuJezyk = nullptr;  // in Widok
+  QMenu* MenuOkno = nullptr;   // in Widok: the window functions, the rectangular one first
   QMenu* MenuDzwiek = nullptr;
   QMenu* MenuPomoc = nullptr;
 

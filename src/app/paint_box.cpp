@@ -97,8 +97,24 @@ void PaintBox::SetOverlay(const AxisOverlay& overlay) {
 }
 
 void PaintBox::PaintOverlay(QPainter& painter) const {
-  if (overlay_.Ticks.empty() && overlay_.Ghost.empty()) return;
+  if (overlay_ == AxisOverlay{}) return;
   painter.save();
+  // Where the 256 samples cut the waveform: the unfinished period, shaded.
+  if (overlay_.Unfinished) {
+    const OverlayRect& r = *overlay_.Unfinished;
+    painter.fillRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)), QColor(120, 120, 120, 60));
+    painter.setPen(QPen(QColor(90, 90, 90, 160), 1, Qt::DashLine));
+    painter.drawLine(r.Left, r.Top, r.Left, r.Bottom - 1);
+  }
+  // The window's shape, faintly over the signal it weighs.
+  if (!overlay_.WindowShape.empty()) {
+    QPolygonF line;
+    for (const OverlayPoint& p : overlay_.WindowShape) line << QPointF(p.X + 0.5, p.Y + 0.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 120, 0, 110), 1.5));
+    painter.drawPolyline(line);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+  }
   // The earlier signal faintly, so the new one stays the one to read.
   if (!overlay_.Ghost.empty()) {
     QPolygonF line;

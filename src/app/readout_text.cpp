@@ -30,6 +30,15 @@ QString ReadoutText(const Readout& readout, const QLocale& locale) {
           .arg(Number(locale, readout.Value, 4));
     case Readout::Kind::GeneratorPeriod:
       return QCoreApplication::translate("fourier::Readout", "Okres generatora: %1 próbki").arg(Number(locale, readout.Period, 2));
+    case Readout::Kind::Leakage:
+      return QCoreApplication::translate(
+                 "fourier::Readout",
+                 "okres %1 nie mieści się w 256 próbkach całkowitą liczbę razy: widmo się rozmywa")
+          .arg(locale.toString(readout.Period, 'g', 6));
+    case Readout::Kind::EditNeedsRectangularWindow:
+      return QCoreApplication::translate(
+          "fourier::Readout",
+          "Widmo z oknem tylko się ogląda: aby edytować, wybierz Widok → Okno → prostokątne");
     case Readout::Kind::Nothing: break;
   }
   return {};

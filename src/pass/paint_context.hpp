@@ -12,6 +12,7 @@
 #include "platform/canvas.hpp"
 #include "platform/checked_int.hpp"
 #include "platform/sample_array.hpp"
+#include "dsp/window_function.hpp"
 #include "plot/band_layout.hpp"
 #include "plot/chart_view.hpp"
 #include "state/form_state.hpp"
@@ -20,14 +21,18 @@ namespace fourier {
 
 struct PaintContext {
   PaintContext(FormState& form, Canvas& surface, const GeneratorControls& controls, const BandLayout& layout,
-               ChartView view = ChartView::Amplitude)
-      : Form(form), Surface(surface), Controls(controls), Layout(layout), View(view) {}
+               ChartView view = ChartView::Amplitude, WindowFunction window = WindowFunction::Rectangular)
+      : Form(form), Surface(surface), Controls(controls), Layout(layout), View(view), Window(window) {}
 
   FormState& Form;
   Canvas& Surface;  // Ramka's canvas
   GeneratorControls Controls;
   BandLayout Layout;  // the paint box, its AreaWidth and AreaHeight, and its bands
   ChartView View;     // what the chart's bars show
+  // The chart shows the spectrum of the signal times this window; the rectangular one shows
+  // Spectrum itself.
+  WindowFunction Window;
+  TSampleArray Windowed;  // that spectrum, as last worked out
 
   Int32 SampleCount = 256;
   Int32 BinCount = 128;

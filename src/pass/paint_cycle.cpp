@@ -72,8 +72,8 @@ void DrawDocument(PaintContext& ctx) {
 }
 
 void CarryOutRequest(FormState& form, Canvas& canvas, Int32 width, Int32 height, const GeneratorControls& controls,
-                     ChartView view) {
-  PaintContext ctx{form, canvas, controls, LayOutBands(width, height), view};
+                     ChartView view, WindowFunction window) {
+  PaintContext ctx{form, canvas, controls, LayOutBands(width, height), view, window};
   ctx.SampleCount = 256;
   ctx.BinCount = ctx.SampleCount / 2;
 
@@ -108,23 +108,23 @@ void CarryOutRequest(FormState& form, Canvas& canvas, Int32 width, Int32 height,
 }  // namespace
 
 void RedrawDocument(const Document& document, Canvas& canvas, Int32 width, Int32 height,
-                    const GeneratorControls& controls, ChartView view) {
+                    const GeneratorControls& controls, ChartView view, WindowFunction window) {
   FormState copy;
   static_cast<Document&>(copy) = document;
-  PaintContext ctx{copy, canvas, controls, LayOutBands(width, height), view};
+  PaintContext ctx{copy, canvas, controls, LayOutBands(width, height), view, window};
   SetUpCanvas(canvas);
   DrawDocument(ctx);
 }
 
 void RunPaintPass(FormState& form, Document before, Canvas& canvas, Int32 width, Int32 height,
-                  const GeneratorControls& controls, ChartView view) {
+                  const GeneratorControls& controls, ChartView view, WindowFunction window) {
   IdleOnExit dropRequest{form};
   try {
-    CarryOutRequest(form, canvas, width, height, controls, view);
+    CarryOutRequest(form, canvas, width, height, controls, view, window);
   } catch (...) {
     static_cast<Document&>(form) = before;
     try {
-      RedrawDocument(before, canvas, width, height, controls, view);
+      RedrawDocument(before, canvas, width, height, controls, view, window);
     } catch (...) {
       // The failure being reported is the action's; the picture stays as far as it got.
     }

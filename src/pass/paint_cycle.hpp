@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/waveform.hpp"
+#include "dsp/window_function.hpp"
 #include "platform/canvas.hpp"
 #include "plot/chart_view.hpp"
 #include "state/form_state.hpp"
@@ -16,7 +17,8 @@ namespace fourier {
 // into Spectrum (not while Zeroed) and draw the spectrum chart; edit the clicked harmonic. A
 // ModeRedraw pass draws the document as it is (RedrawDocument), a ModeSetHarmonic pass sets
 // one harmonic and rebuilds the signal as an edit does (not while Zeroed). A ModeIdle pass
-// draws nothing. The chart shows `view`; a click edits in it.
+// draws nothing. The chart shows `view` of the spectrum of the signal times `window` (the
+// rectangular window: Spectrum itself); a click edits in it.
 //
 // All or nothing: `before` is the document as the user had it before the action (the handler
 // that recorded the request may already have changed Zeroed); it is taken as a copy. When a step fails, the form's
@@ -24,12 +26,14 @@ namespace fourier {
 // step's exception propagates; Mode is still set to ModeIdle, so a failed request is dropped
 // and reported once instead of on every later repaint.
 void RunPaintPass(FormState& form, Document before, Canvas& canvas, Int32 width, Int32 height,
-                  const GeneratorControls& controls, ChartView view = ChartView::Amplitude);
+                  const GeneratorControls& controls, ChartView view = ChartView::Amplitude,
+                  WindowFunction window = WindowFunction::Rectangular);
 
 // Draws the whole paint box from the document as it is, changing nothing in it: the box
 // cleared, the generator's waveform in the top band, Signal in the middle band, and the chart
 // of Spectrum as it stands (every bar 0 high while Zeroed).
 void RedrawDocument(const Document& document, Canvas& canvas, Int32 width, Int32 height,
-                    const GeneratorControls& controls, ChartView view = ChartView::Amplitude);
+                    const GeneratorControls& controls, ChartView view = ChartView::Amplitude,
+                    WindowFunction window = WindowFunction::Rectangular);
 
 }  // namespace fourier

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "dsp/fft.hpp"
 #include "dsp/harmonics.hpp"
 #include "platform/text.hpp"
 #include "plot/waveform_plot.hpp"
@@ -25,6 +26,22 @@ void FillWave(PaintContext& ctx) {
   ctx.PhaseCounter = v.PhaseCounter;
 }
 
+const TSampleArray& ChartSpectrum(PaintContext& ctx) {
+  if (ctx.Window == WindowFunction::Rectangular || ctx.Form.Zeroed) return ctx.Form.Spectrum;
+  // Worked out again at every call: a pass may have changed the signal since the last one. The
+  // mean is taken away first: the chart shows no mean, and through a window it would leak into
+  // the lowest harmonics.
+  const int count = ctx.SampleCount.value();
+  double mean = 0;
+  for (int i = 1; i <= count; ++i) mean += ctx.Form.Signal[i];
+  mean /= count;
+  ctx.Windowed = ctx.Form.Signal;
+  for (int i = 1; i <= count; ++i) ctx.Windowed[i] = ctx.Windowed[i] - mean;
+  ApplyWindow(ctx.Window, ctx.Windowed, count);
+  RealFFT(ctx.Windowed, ctx.BinCount.value(), +1);
+  return ctx.Windowed;
+}
+
 void PlotTopBand(PaintContext& ctx) { Plot(ctx, ctx.Layout.TopBand(), ctx.Wave); }
 
 void PlotMiddleBand(PaintContext& ctx) { Plot(ctx, ctx.Layout.MiddleBand(), ctx.Form.Signal); }
@@ -32,7 +49,7 @@ void PlotMiddleBand(PaintContext& ctx) { Plot(ctx, ctx.Layout.MiddleBand(), ctx.
 SpectrumChart MeasureChart(PaintContext& ctx) {
   SpectrumChart chart;
   chart.BinCount = ctx.BinCount;
-  BarAmplitudes(ctx.Form.Spectrum, ctx.BinCount, ctx.Wave);
+  BarAmplitudes(ChartSpectrum(ctx), ctx.BinCount, ctx.Wave);
   chart.Scale = ScaleChart(PeakAmplitudeOf(ctx.Wave, ctx.BinCount), ctx.Layout.AreaHeight, /*flat=*/ctx.Form.Zeroed);
   ctx.PeakAmplitude = chart.Scale.PeakAmplitude;
   ctx.AmplitudeScale = chart.Scale.AmplitudeScale;
@@ -57,7 +74,8 @@ void RedrawChart(PaintContext& ctx) {
     case ChartView::Amplitude: DrawSpectrum(ctx.Surface, chart, ctx.Wave); break;
     case ChartView::Phase: {
       TSampleArray degrees;
-      for (Int32 i = 2; i <= ctx.BinCount; i += 1) degrees[i] = HarmonicPhase(ctx.Form.Spectrum, i - 1) * 180 / kPi;
+      const TSampleArray& spectrum = ChartSpectrum(ctx);
+      for (Int32 i = 2; i <= ctx.BinCount; i += 1) degrees[i] = HarmonicPhase(spectrum, i - 1) * 180 / kPi;
       DrawPhaseChart(ctx.Surface, chart, ScalePhase(chart.Geometry), degrees, ctx.Wave);
       break;
     }

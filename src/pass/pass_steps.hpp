@@ -24,6 +24,10 @@ void PlotMiddleBand(PaintContext& ctx);
 // overflows a double.
 SpectrumChart MeasureChart(PaintContext& ctx);
 
+// The spectrum the chart shows: Spectrum, or while a window other than the rectangular one is
+// chosen (and the signal is not Zeroed) the transform of the signal less its mean, windowed.
+const TSampleArray& ChartSpectrum(PaintContext& ctx);
+
 // Measures the chart and draws it in the bottom band, with its labels, in the context's view.
 void RedrawChart(PaintContext& ctx);
 

@@ -78,6 +78,47 @@ void DecibelTicks(const ChartGeometry& g, const DecibelScale& scale, std::vector
 
 }  // namespace
 
+bool LeavesUnfinishedPeriod(double period) {
+  return period > 0 && std::isfinite(period) && std::fmod(static_cast<double>(kSamples), period) != 0;
+}
+
+std::vector<OverlayPoint> WindowShapeOf(int width, int height, WindowFunction window) {
+  if (window == WindowFunction::Rectangular) return {};
+  std::vector<OverlayPoint> shape;
+  try {
+    const BandLayout layout = LayOutBands(width, height);
+    if (layout.AreaHeight < 60 || layout.AreaWidth < 40) return {};
+    const PixelRect band = layout.MiddleBand();
+    const TimeAxis axis = TimeAxisOf(band.Left, band.Top, band.Right, band.Bottom, kSamples);
+    const double top = band.Top.value() + 1;
+    const double bottom = band.Bottom.value() - 2;
+    for (int n = 0; n < kSamples; ++n) {
+      const int x = band.Left.value() + static_cast<int>(std::lround((n + 1) * axis.Step));
+      const int y = static_cast<int>(std::lround(bottom - WindowAt(window, n, kSamples) * (bottom - top)));
+      shape.push_back({x, y});
+    }
+  } catch (const std::exception&) {
+    return {};
+  }
+  return shape;
+}
+
+std::optional<OverlayRect> UnfinishedPeriodOf(int width, int height, double period) {
+  if (!LeavesUnfinishedPeriod(period)) return std::nullopt;
+  try {
+    const BandLayout layout = LayOutBands(width, height);
+    if (layout.AreaHeight < 60 || layout.AreaWidth < 40) return std::nullopt;
+    const PixelRect band = layout.TopBand();
+    const TimeAxis axis = TimeAxisOf(band.Left, band.Top, band.Right, band.Bottom, kSamples);
+    // The last whole period ends after floor(256 / period) periods; sample i stands i steps in.
+    const double end = std::floor(kSamples / period) * period;
+    const int left = band.Left.value() + static_cast<int>(std::lround(end * axis.Step));
+    return OverlayRect{left, band.Top.value() + 1, band.Right.value() - 1, band.Bottom.value() - 1};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 std::vector<double> NiceValues(double low, double high, int most) {
   if (!(low <= high) || !std::isfinite(low) || !std::isfinite(high)) return {};
   if (low == high) return {low};

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "dsp/window_function.hpp"
 #include "platform/sample_array.hpp"
 #include "plot/chart_view.hpp"
 
@@ -26,9 +29,16 @@ struct OverlayPoint {
   friend bool operator==(const OverlayPoint&, const OverlayPoint&) = default;
 };
 
+struct OverlayRect {
+  int Left, Top, Right, Bottom;  // Right and Bottom excluded
+  friend bool operator==(const OverlayRect&, const OverlayRect&) = default;
+};
+
 struct AxisOverlay {
   std::vector<OverlayTick> Ticks;
-  std::vector<OverlayPoint> Ghost;  // a polyline; empty for none
+  std::vector<OverlayPoint> Ghost;        // a polyline; empty for none
+  std::vector<OverlayPoint> WindowShape;  // a polyline; empty for none
+  std::optional<OverlayRect> Unfinished;  // shaded: the waveform's unfinished period
   friend bool operator==(const AxisOverlay&, const AxisOverlay&) = default;
 };
 
@@ -40,6 +50,18 @@ struct AxisOverlay {
 AxisOverlay AxesOf(int width, int height, const TSampleArray& wave, const TSampleArray& signal,
                    const TSampleArray& spectrum, bool zeroed, ChartView view, const TSampleArray* ghost,
                    int digitWidth);
+
+// The window's shape over the middle band: sample n at the curve's column, value 0 on the
+// band's lower edge and 1 on its upper edge. Empty for the rectangular window and a box
+// without bands.
+std::vector<OverlayPoint> WindowShapeOf(int width, int height, WindowFunction window);
+
+// The part of the top band past the last whole period of a waveform `period` samples long,
+// where the 256 samples cut it; none when the period divides 256 (or the box has no band).
+std::optional<OverlayRect> UnfinishedPeriodOf(int width, int height, double period);
+
+// Whether a period leaves an unfinished one in 256 samples (does not divide 256).
+bool LeavesUnfinishedPeriod(double period);
 
 // The values 1, 2 or 5 times a power of ten apart that lie in [low, high], at most about
 // `most` of them; one value, low, when low == high.

@@ -19,6 +19,8 @@ struct Readout {
     Generator,        // sample Index of the top band and its Value
     Signal,           // sample Index of the middle band and its Value
     GeneratorPeriod,  // the period the scroll bar sets, in Period
+    Leakage,          // the waveform just added, of Period samples, does not fit 256 whole times
+    EditNeedsRectangularWindow,  // an edit refused while the chart shows a windowed spectrum
   };
   Kind What = Kind::Nothing;
   int Index = 0;

@@ -32,7 +32,7 @@ void Session::Rysuj() {
     if (changed) view_.DocumentChanged();
   };
   try {
-    RunPaintPass(state_, committed_, *canvas, box_.Width, box_.Height, generator_, chartView_);
+    RunPaintPass(state_, committed_, *canvas, box_.Width, box_.Height, generator_, chartView_, window_);
   } catch (...) {
     finish();
     throw;
@@ -50,20 +50,41 @@ void Session::SetAxes(bool shown, int digitWidth) {
 }
 
 void Session::RefreshOverlay() {
-  if (!axes_) {
-    overlay_ = {};
-    return;
+  overlay_ = {};
+  if (axes_) {
+    try {
+      TSampleArray wave;
+      GenerateWaveform(generator_, 256, wave);
+      // The signal before the last step, while there is one to take back.
+      const TSampleArray* before = history_.CanUndo() ? &history_.ToUndo().Before.Signal : nullptr;
+      overlay_ = AxesOf(box_.Width, box_.Height, wave, state_.Signal, state_.Spectrum, state_.Zeroed, chartView_,
+                        before, digitWidth_);
+    } catch (const std::exception&) {
+      overlay_ = {};
+    }
   }
-  try {
-    TSampleArray wave;
-    GenerateWaveform(generator_, 256, wave);
-    // The signal before the last step, while there is one to take back.
-    const TSampleArray* before = history_.CanUndo() ? &history_.ToUndo().Before.Signal : nullptr;
-    overlay_ = AxesOf(box_.Width, box_.Height, wave, state_.Signal, state_.Spectrum, state_.Zeroed, chartView_,
-                      before, digitWidth_);
-  } catch (const std::exception&) {
-    overlay_ = {};
-  }
+  overlay_.WindowShape = WindowShapeOf(box_.Width, box_.Height, window_);
+  if (Leaks()) overlay_.Unfinished = UnfinishedPeriodOf(box_.Width, box_.Height, addedPeriod_);
+}
+
+bool Session::Leaks() const {
+  return addedPeriod_ > 0 && LeavesUnfinishedPeriod(addedPeriod_) && PeriodOf(generator_) == addedPeriod_;
+}
+
+void Session::SetWindow(WindowFunction window) {
+  if (window == window_) return;
+  EndStep();
+  CarryOutPending();
+  window_ = window;
+  state_.Mode = ModeRedraw;
+  Rysuj();
+}
+
+bool Session::EditsRefused() {
+  if (window_ == WindowFunction::Rectangular) return false;
+  // An edit of a windowed spectrum has no inverse the lesson could show.
+  SetStatus({.What = Readout::Kind::EditNeedsRectangularWindow});
+  return true;
 }
 
 void Session::CarryOutPending() {
@@ -118,9 +139,16 @@ void Session::Dodaj() {
     state_.Mode = ModeAdd;
     Rysuj();
   });
+  // A period that does not fit the 256 samples a whole number of times smears the spectrum:
+  // the top band shades where the record cuts it, and the status line says why.
+  addedPeriod_ = PeriodOf(generator_);
+  RefreshOverlay();
+  if (Leaks()) SetStatus({.What = Readout::Kind::Leakage, .Period = addedPeriod_});
+  view_.ReadoutChanged();
 }
 
 void Session::Zeruj() {
+  addedPeriod_ = 0;  // nothing added since
   Step({FOURIER_TRANSLATE_NOOP("fourier::Session", "zerowanie")}, [this] {
     state_.Zeroed = true;
     state_.Mode = ModeRestart;
@@ -223,6 +251,7 @@ void Session::Retranslated() {
 }
 
 void Session::SetHarmonicStep(int h, long double re, long double im, StepName name) {
+  if (EditsRefused()) return;
   Step(name, [&] {
     state_.Harmonic = h;
     state_.Re = static_cast<double>(re);

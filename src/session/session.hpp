@@ -15,6 +15,7 @@
 
 #include "dsp/fourier_series.hpp"
 #include "dsp/waveform.hpp"
+#include "dsp/window_function.hpp"
 #include "plot/axis_overlay.hpp"
 #include "plot/chart_view.hpp"
 #include "session/chart_key.hpp"
@@ -83,6 +84,15 @@ class Session {
   bool Normalizes() const { return normalize_; }
   void SetNormalize(bool normalize);
 
+  // The window the chart's spectrum is taken through; the rectangular one (the default) shows
+  // the document's own spectrum. Edits are refused, with a word in the status line, while
+  // another is chosen: an edit of a windowed spectrum has no inverse to show.
+  WindowFunction Window() const { return window_; }
+  void SetWindow(WindowFunction window);
+  // The waveform added last does not fit the 256 samples a whole number of times while the
+  // generator still shows it: its spectrum leaks, and the top band shades the unfinished period.
+  bool Leaks() const;
+
   // Axes over the picture (value scales, harmonic numbers, phase and level marks) and the
   // signal before the last step drawn faintly; off by default. Digits of the overlay's font
   // are `digitWidth` pixels wide.
@@ -118,6 +128,8 @@ class Session {
   void Restore(const Document& document);
   void RefreshPointed();
   void RefreshOverlay();
+  // True, and the status line says why, while edits are refused.
+  bool EditsRefused();
   void SetStatus(const Readout& readout);
   // One step to `document`, drawn whole; refused, nothing changes.
   void ReplaceDocument(StepName name, const Document& document);
@@ -130,6 +142,8 @@ class Session {
   ChartView chartView_ = ChartView::Amplitude;
   bool normalize_ = true;
   bool axes_ = false;
+  WindowFunction window_ = WindowFunction::Rectangular;
+  double addedPeriod_ = 0;  // the period of the waveform added last; 0 when none since a reset
   int digitWidth_ = 6;
   AxisOverlay overlay_;
   bool activated_ = false;

@@ -17,6 +17,7 @@ void Session::PunktU(int x, int y) {
   // A press opens a gesture: it and the drag that may follow are one step, closed when the
   // button is let go.
   CarryOutPending();
+  if (EditsRefused()) return;
   BeginStep({});
   gesture_ = true;
   gestureFirst_ = 0;
@@ -77,6 +78,7 @@ void Session::KlawiszWykresu(ChartKey key) {
     case ChartKey::Up:
     case ChartKey::Down:
     case ChartKey::Delete: {
+      if (selected_ > 0 && EditsRefused()) return;
       if (selected_ == 0) {
         selected_ = 1;  // the first key shows which harmonic the next ones change
         break;

@@ -26,6 +26,7 @@ Document Exact(const Document& document) {
 void Session::SetNormalize(bool normalize) { normalize_ = normalize; }
 
 void Session::SetHarmonicExactly(int h, double amplitude, double phaseDegrees) {
+  if (EditsRefused()) return;
   if (h < 1 || h > kHarmonicCount || !(amplitude >= 0) || !std::isfinite(amplitude) || !std::isfinite(phaseDegrees)) {
     ThrowRangeError();
   }
@@ -39,6 +40,7 @@ void Session::SetHarmonicExactly(int h, double amplitude, double phaseDegrees) {
 }
 
 void Session::KeepFirstTerms(int terms) {
+  if (EditsRefused()) return;
   EndStep();
   CarryOutPending();
   Document exact = Exact(state_);
@@ -57,6 +59,7 @@ void Session::KeepFirstTerms(int terms) {
 }
 
 void Session::ClearSpectrum() {
+  if (EditsRefused()) return;
   EndStep();
   CarryOutPending();
   Document empty;  // every sample and every harmonic 0
@@ -64,6 +67,7 @@ void Session::ClearSpectrum() {
 }
 
 void Session::BuildSeries(Series series, int terms) {
+  if (EditsRefused()) return;
   if (terms < 1 || terms > kHarmonicCount) ThrowRangeError();
   EndStep();
   CarryOutPending();

@@ -160,10 +160,20 @@ class Monkey {
   }
 
   // The harmonic table and the options around it: a typed harmonic, the first terms kept, an
-  // empty spectrum, a series, normalising switched, the period snapped.
+  // empty spectrum, a series, normalising switched, the period snapped, the axes, a window.
   int TermByTerm(std::string& what) {
     HarmonicTable& table = *m_.Harmonics;
-    switch (Uniform(0, 6)) {
+    switch (Uniform(0, 8)) {
+      case 8: {
+        QAction* window = m_.MenuOkno->actions()[Uniform(0, 3)];
+        what = "window " + window->text().toStdString();
+        window->trigger();
+        break;
+      }
+      case 7:
+        what = "axes shown or hidden";
+        m_.ActionOsie->trigger();
+        break;
       case 0: {
         if (!table.isVisible()) m_.ActionHarmoniczne->trigger();
         const int row = Uniform(0, 126);
@@ -420,7 +430,7 @@ class FreshRedraw {
     picture_.fill(w.Ramka->palette().color(QPalette::Window));
     canvas_.Begin(&picture_);
     const GeneratorControls controls = w.Lesson().Generator();
-    RedrawDocument(w.State(), canvas_, w.Ramka->width(), w.Ramka->height(), controls, w.View());
+    RedrawDocument(w.State(), canvas_, w.Ramka->width(), w.Ramka->height(), controls, w.View(), w.Lesson().Window());
     canvas_.End();
     return picture_;
   }
@@ -536,10 +546,12 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
       // display scales, where the box covers whole device pixels of the window.
       const qreal ratio = w.devicePixelRatioF();
       if (match != Match::Different && ratio == std::floor(ratio) && !waiting) {
-        // The outline drawn over the picture is no part of it.
+        // The outline and the overlay drawn over the picture are no part of it.
         const QRect outline = w.Ramka->Outline();
-        if (!outline.isEmpty()) {
+        const AxisOverlay overlay = w.Ramka->Overlay();
+        if (!outline.isEmpty() || !(overlay == AxisOverlay{})) {
           w.Ramka->SetOutline(QRect());
+          w.Ramka->SetOverlay({});
           Settle();
         }
         const QPoint origin = w.Ramka->mapTo(window.get(), QPoint(0, 0));
@@ -555,6 +567,7 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
           ++screensCompared;
         }
         w.Ramka->SetOutline(outline);
+        w.Ramka->SetOverlay(overlay);
       }
       if (match == Match::Different && !dump.isEmpty()) {
         w.Ramka->Shown().save(dump + QStringLiteral("/shown.png"));
