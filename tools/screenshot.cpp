@@ -11,6 +11,8 @@
 //                 with the signal before it drawn faintly
 //   leakage.png   the sine of period 67 added to a reset signal: the unfinished period shaded
 //   window.png    the same through the Hann window, its shape drawn faintly over the signal
+//   challenge.png level 1 of the challenge after a few edits
+//   lesson.png    the first guided lesson at its second step
 //   english.png   the main window in English (--lang en), the sine on noise
 // The noise is seeded the same way on every run, so the pictures are too.
 // Run offscreen: QT_QPA_PLATFORM=offscreen screenshot docs
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "app/language.hpp"
@@ -125,6 +128,23 @@ int main(int argc, char* argv[]) {
   main.MenuOkno->actions()[1]->trigger();
   QTest::mouseMove(form.Ramka, onThird);
   Save(main, dir, "window.png");
+  main.MenuOkno->actions()[0]->trigger();
+  main.ActionWyzwanie->trigger();
+  // A first few edits: harmonics 2 to 10 taken away by a drag along the baseline.
+  QTest::mousePress(form.Ramka, Qt::LeftButton, {}, QPoint(fourier::BarLeftOf(g, 3).value() + 1, g.ChartBase.value()));
+  QTest::mouseMove(form.Ramka, QPoint(fourier::BarLeftOf(g, 11).value() + 1, g.ChartBase.value()));
+  {
+    QMouseEvent move(QEvent::MouseMove, QPointF(fourier::BarLeftOf(g, 11).value() + 1, g.ChartBase.value()),
+                     form.Ramka->mapToGlobal(QPointF(fourier::BarLeftOf(g, 11).value() + 1, g.ChartBase.value())),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(form.Ramka, &move);
+  }
+  QTest::mouseRelease(form.Ramka, Qt::LeftButton, {}, QPoint(fourier::BarLeftOf(g, 11).value() + 1, g.ChartBase.value()));
+  Save(main, dir, "challenge.png");
+  main.ActionWyzwanie->trigger();
+  main.Form->Lesson().StartLesson(main.Lessons.at(0));
+  Click(form.Kl_zero);
+  Save(main, dir, "lesson.png");
   main.close();
 
   fourier::SetLanguage(QStringLiteral("en"));

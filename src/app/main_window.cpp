@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include "app/error_box.hpp"
 #include "app/export_files.hpp"
 #include "app/language.hpp"
+#include "app/lesson_files.hpp"
 #include "app/readout_text.hpp"
 #include "dsp/tone.hpp"
 
@@ -29,6 +31,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   QStatusBar* status = statusBar();
   status->setSizeGripEnabled(true);
   connect(Form, &TF_FFT::readoutChanged, status, [status](const QString& text) { status->showMessage(text); });
+  ChallengeScore = new QLabel(status);
+  status->addPermanentWidget(ChallengeScore);
   SoundProblem = new QLabel(status);
   status->addPermanentWidget(SoundProblem);
   ShowSoundAvailability();
@@ -38,8 +42,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     ShowSoundAvailability();
   });
   // While the tone plays, every change of the signal is heard.
+  ShowChallenge();
+  connect(Form, &TF_FFT::historyChanged, this, &MainWindow::ShowChallenge);
   connect(Form, &TF_FFT::documentChanged, this, [this] {
     if (Harmonics->isVisible()) Harmonics->Refresh();
+    ShowChallenge();
     if (!Sound->Playing()) return;
     // Possibly during a paint event: a failure's box waits until it is over.
     RunGuarded([this] { Sound->Update(SignalSpectrum(Form->State())); }, /*insidePaintEvent=*/true);
@@ -154,12 +161,7 @@ void MainWindow::CreateMenus() {
   });
   ActionHarmoniczne = HarmonicsDock->toggleViewAction();
   Harmonics->Refresh();  // its width is known before it is first shown
-  // The table comes beside the lesson's window rather than out of its room.
-  connect(ActionHarmoniczne, &QAction::toggled, this, [this](bool shown) {
-    if (HarmonicsDock->isFloating() || isMaximized() || isFullScreen()) return;
-    const int room = HarmonicsDock->sizeHint().width();
-    resize(width() + (shown ? room : -room), height());
-  });
+  connect(ActionHarmoniczne, &QAction::toggled, this, [this](bool shown) { MakeRoomFor(HarmonicsDock, shown); });
   ActionHarmoniczne->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   MenuWidok->addAction(ActionHarmoniczne);
   MenuWidok->addSeparator();
@@ -181,6 +183,43 @@ void MainWindow::CreateMenus() {
   ActionOdtwarzaj->setCheckable(true);
   ActionOdtwarzaj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(ActionOdtwarzaj, &QAction::triggered, this, [this](bool play) { RunGuarded([&] { PlayOrStop(play); }); });
+
+  MenuLekcje = menuBar()->addMenu(QString());
+  ActionWyzwanie = MenuLekcje->addAction(QString());
+  ActionWyzwanie->setCheckable(true);
+  connect(ActionWyzwanie, &QAction::triggered, this, [this](bool start) {
+    RunGuarded([&] {
+      Session& lesson = Form->Lesson();
+      if (start) {
+        lesson.StartChallenge(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+      } else {
+        lesson.EndChallenge();
+      }
+    });
+    ShowChallenge();
+  });
+  ActionNastepny = MenuLekcje->addAction(QString());
+  ActionNastepny->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(ActionNastepny, &QAction::triggered, this, [this] {
+    RunGuarded([this] { Form->Lesson().NextLevel(); });
+    ShowChallenge();
+  });
+
+  MenuLekcje->addSeparator();
+  LessonDock = new QDockWidget(this);
+  LessonDock->setObjectName(QStringLiteral("lesson"));
+  Lesson = new LessonPanel(Form->Lesson(), Form, LessonDock);
+  LessonDock->setWidget(Lesson);
+  addDockWidget(Qt::RightDockWidgetArea, LessonDock);
+  LessonDock->hide();
+  connect(Form, &TF_FFT::lessonChanged, this, [this] {
+    Lesson->Refresh();
+    const bool shown = Form->Lesson().CurrentLesson() != nullptr;
+    if (shown == LessonDock->isVisible()) return;
+    LessonDock->setVisible(shown);
+    MakeRoomFor(LessonDock, shown);
+  });
+  OfferLessons();
 
   MenuPomoc = menuBar()->addMenu(QString());
   ActionOProgramie = MenuPomoc->addAction(QString());
@@ -224,6 +263,17 @@ void MainWindow::Retranslate() {
   MenuDzwiek->setTitle(tr("Dźwię&k"));
   ActionOdtwarzaj->setText(tr("&Odtwarzaj"));
   ShowSoundAvailability();
+  MenuLekcje->setTitle(tr("&Lekcje"));
+  ActionWyzwanie->setText(tr("&Wyzwanie"));
+  ActionWyzwanie->setStatusTip(tr("Zbuduj sygnał narysowany na szaro, zaczynając od płaskiego widma"));
+  ActionNastepny->setText(tr("&Następny poziom"));
+  const QList<QAction*> entries = MenuLekcje->actions();
+  for (std::size_t n = 0; n < Lessons.size(); ++n) {
+    entries[static_cast<qsizetype>(n) + 3]->setText(LessonText(Lessons[n].Title));  // after the challenge's two and a line
+  }
+  LessonDock->setWindowTitle(tr("Lekcja"));
+  Lesson->Retranslate();
+  ShowChallenge();
   MenuPomoc->setTitle(tr("Pomo&c"));
   ActionOProgramie->setText(tr("&O programie"));
 }
@@ -304,6 +354,63 @@ void MainWindow::ShowSoundAvailability() {
   SoundProblem->setToolTip(reason);
   SoundProblem->setVisible(!available);
   if (!available && statusBar()->currentMessage().isEmpty()) statusBar()->showMessage(reason);
+}
+
+void MainWindow::ShowChallenge() {
+  if (ChallengeScore == nullptr || ActionWyzwanie == nullptr) return;  // the menus come first
+  const Session& lesson = Form->Lesson();
+  ActionWyzwanie->setChecked(lesson.InChallenge());
+  const ChallengeTarget* target = lesson.Target();
+  if (target == nullptr) {
+    ActionNastepny->setEnabled(false);
+    ChallengeScore->clear();
+    ChallengeScore->hide();
+    return;
+  }
+  const fourier::ChallengeScore score = lesson.Score();
+  ActionNastepny->setEnabled(score.Solved);
+  QString kind;
+  switch (target->What) {
+    case ChallengeTarget::Kind::Square: kind = tr("fala prostokątna"); break;
+    case ChallengeTarget::Kind::Sawtooth: kind = tr("piła"); break;
+    case ChallengeTarget::Kind::Triangle: kind = tr("trójkąt"); break;
+    case ChallengeTarget::Kind::Sum: kind = tr("suma harmonicznych"); break;
+  }
+  const QString error = QLocale().toString(score.ErrorPercent, 'f', 1);
+  if (score.Solved) {
+    ChallengeScore->setText(tr("Poziom %1 (%2) rozwiązany, błąd %3 %: Lekcje → Następny poziom")
+                                .arg(target->Level)
+                                .arg(kind, error));
+  } else {
+    QStringList wrong;
+    for (const int h : score.Wrong) wrong << QString::number(h);
+    if (wrong.size() > 8) wrong = wrong.mid(0, 8) << QStringLiteral("…");
+    ChallengeScore->setText(tr("Poziom %1 (%2): błąd %3 %, do poprawy: %4")
+                                .arg(target->Level)
+                                .arg(kind, error, wrong.join(QStringLiteral(", "))));
+  }
+  ChallengeScore->show();
+}
+
+void MainWindow::OfferLessons() {
+  LessonFiles found = LoadLessons(LessonFolders());
+  Lessons = std::move(found.Lessons);
+  LessonProblems = found.Problems;
+  for (const QString& problem : LessonProblems) qWarning("%s", qPrintable(problem));
+  for (std::size_t n = 0; n < Lessons.size(); ++n) {
+    QAction* action = MenuLekcje->addAction(LessonText(Lessons[n].Title));
+    connect(action, &QAction::triggered, this, [this, n] {
+      RunGuarded([this, n] { Form->Lesson().StartLesson(Lessons[n]); });
+    });
+  }
+  if (!LessonProblems.isEmpty()) statusBar()->showMessage(LessonProblems.join(QStringLiteral("; ")));
+}
+
+void MainWindow::MakeRoomFor(QDockWidget* dock, bool shown) {
+  // A panel comes beside the lesson's window rather than out of its room.
+  if (dock->isFloating() || isMaximized() || isFullScreen()) return;
+  const int room = dock->sizeHint().width();
+  resize(width() + (shown ? room : -room), height());
 }
 
 }  // namespace fourier

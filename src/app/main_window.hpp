@@ -12,6 +12,7 @@
 #include <QMenu>
 
 #include "app/harmonic_table.hpp"
+#include "app/lesson_panel.hpp"
 #include "app/sound_player.hpp"
 #include "app/tf_fft.hpp"
 
@@ -33,6 +34,7 @@ class MainWindow : public QMainWindow {
   QMenu* MenuJezyk = nullptr;  // in Widok
   QMenu* MenuOkno = nullptr;   // in Widok: the window functions, the rectangular one first
   QMenu* MenuDzwiek = nullptr;
+  QMenu* MenuLekcje = nullptr;
   QMenu* MenuPomoc = nullptr;
 
   QAction* ActionPng = nullptr;
@@ -53,6 +55,13 @@ class MainWindow : public QMainWindow {
   QDockWidget* HarmonicsDock = nullptr;
   HarmonicTable* Harmonics = nullptr;
   QAction* ActionOProgramie = nullptr;
+  QAction* ActionWyzwanie = nullptr;   // checked while a challenge runs
+  QAction* ActionNastepny = nullptr;   // the challenge's next level, once this one is solved
+  QLabel* ChallengeScore = nullptr;    // the challenge's score line in the status bar
+  QDockWidget* LessonDock = nullptr;
+  LessonPanel* Lesson = nullptr;       // the guided lesson's steps
+  std::vector<fourier::Lesson> Lessons;  // those the Lekcje menu offers, in its order
+  QStringList LessonProblems;          // the lesson files skipped, and why
 
   // The text of the about box: the program, its version and what it is for.
   static QString AboutText();
@@ -79,6 +88,12 @@ class MainWindow : public QMainWindow {
   QString AskPath(const QString& title, const QString& filter, const QString& suffix);
   void PlayOrStop(bool play);
   void ShowSoundAvailability();
+  // The challenge's score line and the state of its actions.
+  void ShowChallenge();
+  // The lessons found, one action each in the Lekcje menu.
+  void OfferLessons();
+  // Widens the window by a panel shown beside it, or narrows it by one hidden.
+  void MakeRoomFor(QDockWidget* dock, bool shown);
 
   QString exportFolder_;  // where the last export went
 };

@@ -106,6 +106,15 @@ void PaintBox::PaintOverlay(QPainter& painter) const {
     painter.setPen(QPen(QColor(90, 90, 90, 160), 1, Qt::DashLine));
     painter.drawLine(r.Left, r.Top, r.Left, r.Bottom - 1);
   }
+  // A challenge's target, in gray under the learner's eye.
+  if (!overlay_.Target.empty()) {
+    QPolygonF line;
+    for (const OverlayPoint& p : overlay_.Target) line << QPointF(p.X + 0.5, p.Y + 0.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(110, 110, 110, 150), 2));
+    painter.drawPolyline(line);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+  }
   // The window's shape, faintly over the signal it weighs.
   if (!overlay_.WindowShape.empty()) {
     QPolygonF line;

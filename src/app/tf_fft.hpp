@@ -68,6 +68,8 @@ class TF_FFT : public QWidget, private SessionView {
   void documentChanged();
   // A step was recorded, undone or redone.
   void historyChanged();
+  // A guided lesson started, moved on or ended.
+  void lessonChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -88,6 +90,7 @@ class TF_FFT : public QWidget, private SessionView {
   void DocumentChanged() override;
   void HistoryChanged() override;
   void ReadoutChanged() override;
+  void LessonChanged() override;
 
   QtCanvas canvas_;
   Session session_;

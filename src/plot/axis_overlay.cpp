@@ -78,6 +78,27 @@ void DecibelTicks(const ChartGeometry& g, const DecibelScale& scale, std::vector
 
 }  // namespace
 
+std::vector<OverlayPoint> CurveOver(int width, int height, const TSampleArray& signal, const TSampleArray& samples) {
+  std::vector<OverlayPoint> curve;
+  try {
+    const BandLayout layout = LayOutBands(width, height);
+    if (layout.AreaHeight < 60 || layout.AreaWidth < 40) return {};
+    const PixelRect middle = layout.MiddleBand();
+    const CurveScale scale = CurveScaleOf(middle.Left, middle.Top, middle.Right, middle.Bottom, kSamples, signal);
+    for (int i = 1; i <= kSamples; ++i) {
+      // Far outside the band a value's row would not fit the coordinates: it stays at the edge.
+      const long double offset = (static_cast<long double>(samples[i]) - scale.Minimum) * scale.Scale;
+      const int row = !(std::abs(offset) < 1e9L) ? (offset > 0 ? middle.Top.value() : middle.Bottom.value())
+                                                 : scale.PixelY(samples[i]).value();
+      const int y = std::clamp(row, middle.Top.value(), middle.Bottom.value() - 1);
+      curve.push_back({scale.PixelX(i).value(), y});
+    }
+  } catch (const std::exception&) {
+    return {};
+  }
+  return curve;
+}
+
 bool LeavesUnfinishedPeriod(double period) {
   return period > 0 && std::isfinite(period) && std::fmod(static_cast<double>(kSamples), period) != 0;
 }
@@ -155,14 +176,8 @@ AxisOverlay AxesOf(int width, int height, const TSampleArray& wave, const TSampl
       const double peak = PeakAmplitudeOf(amplitudes, kBins);
       if (peak > 0) DecibelTicks(g, ScaleDecibels(peak, layout.AreaHeight), overlay.Ticks);
     }
-    if (ghost != nullptr) {
-      // The earlier signal by the scale of the one shown, so the change is seen as it is.
-      const CurveScale curve = CurveScaleOf(middle.Left, middle.Top, middle.Right, middle.Bottom, kSamples, signal);
-      for (int i = 1; i <= kSamples; ++i) {
-        const int y = std::clamp(curve.PixelY((*ghost)[i]).value(), middle.Top.value(), middle.Bottom.value() - 1);
-        overlay.Ghost.push_back({curve.PixelX(i).value(), y});
-      }
-    }
+    // The earlier signal by the scale of the one shown, so the change is seen as it is.
+    if (ghost != nullptr) overlay.Ghost = CurveOver(width, height, signal, *ghost);
   } catch (const std::exception&) {
     return {};  // a signal or box beyond the scales' arithmetic has no axes to read
   }

@@ -38,6 +38,7 @@ struct AxisOverlay {
   std::vector<OverlayTick> Ticks;
   std::vector<OverlayPoint> Ghost;        // a polyline; empty for none
   std::vector<OverlayPoint> WindowShape;  // a polyline; empty for none
+  std::vector<OverlayPoint> Target;       // a polyline: a challenge's target; empty for none
   std::optional<OverlayRect> Unfinished;  // shaded: the waveform's unfinished period
   friend bool operator==(const AxisOverlay&, const AxisOverlay&) = default;
 };
@@ -50,6 +51,10 @@ struct AxisOverlay {
 AxisOverlay AxesOf(int width, int height, const TSampleArray& wave, const TSampleArray& signal,
                    const TSampleArray& spectrum, bool zeroed, ChartView view, const TSampleArray* ghost,
                    int digitWidth);
+
+// `samples` drawn in the middle band by the scale of `signal`'s curve there, clipped to the
+// band: one point per sample. Empty for a box without bands.
+std::vector<OverlayPoint> CurveOver(int width, int height, const TSampleArray& signal, const TSampleArray& samples);
 
 // The window's shape over the middle band: sample n at the curve's column, value 0 on the
 // band's lower edge and 1 on its upper edge. Empty for the rectangular window and a box

@@ -40,6 +40,7 @@ void Session::Rysuj() {
   finish();
   RefreshOverlay();
   RefreshPointed();  // the values read out may have changed
+  AdvanceLesson();
 }
 
 void Session::SetAxes(bool shown, int digitWidth) {
@@ -64,6 +65,7 @@ void Session::RefreshOverlay() {
     }
   }
   overlay_.WindowShape = WindowShapeOf(box_.Width, box_.Height, window_);
+  if (challenge_) overlay_.Target = CurveOver(box_.Width, box_.Height, state_.Signal, challenge_->Target.Signal.Signal);
   if (Leaks()) overlay_.Unfinished = UnfinishedPeriodOf(box_.Width, box_.Height, addedPeriod_);
 }
 
@@ -145,6 +147,7 @@ void Session::Dodaj() {
   RefreshOverlay();
   if (Leaks()) SetStatus({.What = Readout::Kind::Leakage, .Period = addedPeriod_});
   view_.ReadoutChanged();
+  AdvanceLesson();
 }
 
 void Session::Zeruj() {

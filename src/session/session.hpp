@@ -13,13 +13,17 @@
 // on), the document stays as it was, the request is dropped and the failure propagates to the
 // front end, which reports it once.
 
+#include <optional>
+
 #include "dsp/fourier_series.hpp"
 #include "dsp/waveform.hpp"
 #include "dsp/window_function.hpp"
 #include "plot/axis_overlay.hpp"
 #include "plot/chart_view.hpp"
+#include "session/challenge.hpp"
 #include "session/chart_key.hpp"
 #include "session/history.hpp"
+#include "session/lesson.hpp"
 #include "session/pointing.hpp"
 #include "session/readout.hpp"
 #include "session/session_view.hpp"
@@ -101,6 +105,29 @@ class Session {
   // What to draw over the picture now; empty while the axes are off.
   const AxisOverlay& Overlay() const { return overlay_; }
 
+  // The challenge: a target (drawn faintly in the middle band) to build from a flat spectrum,
+  // with edits that keep the scale and an undo history of its own; leaving it puts back the
+  // document, the history and the normalising the user had, bit for bit.
+  bool InChallenge() const { return challenge_.has_value(); }
+  void StartChallenge(uint64_t seed);
+  // The next level, once this one is solved; nothing before.
+  void NextLevel();
+  void EndChallenge();
+  const ChallengeTarget* Target() const { return challenge_ ? &challenge_->Target : nullptr; }
+  // How far the signal is from the target; meaningful only in a challenge.
+  ChallengeScore Score() const;
+
+  // A guided lesson: its steps move on by themselves when their conditions hold after an
+  // action, or by Next; Back goes a step back. Past the last step the lesson is done.
+  void StartLesson(Lesson lesson);
+  void LessonNext();
+  void LessonBack();
+  void EndLesson();
+  const Lesson* CurrentLesson() const { return lesson_ ? &*lesson_ : nullptr; }
+  // The step shown, 0-based; the step count once the lesson is done.
+  int LessonStep() const { return lessonStep_; }
+  bool LessonDone() const { return lesson_ && lessonStep_ >= static_cast<int>(lesson_->Steps.size()); }
+
   // The spectrum built term by term. Each is one step and keeps the signal's scale whatever
   // Normalizes() says: the values given are the values read out. A document reset by "&Zeruj"
   // becomes an ordinary one.
@@ -131,6 +158,9 @@ class Session {
   // True, and the status line says why, while edits are refused.
   bool EditsRefused();
   void SetStatus(const Readout& readout);
+  void EnterLevel(int level);
+  // Moves the lesson past every step whose condition holds now.
+  void AdvanceLesson();
   // One step to `document`, drawn whole; refused, nothing changes.
   void ReplaceDocument(StepName name, const Document& document);
 
@@ -146,6 +176,17 @@ class Session {
   double addedPeriod_ = 0;  // the period of the waveform added last; 0 when none since a reset
   int digitWidth_ = 6;
   AxisOverlay overlay_;
+  struct Challenge {
+    ChallengeTarget Target;
+    uint64_t Seed = 0;
+    Document SavedDocument;
+    History SavedHistory;
+    bool SavedNormalize = true;
+    double SavedAddedPeriod = 0;
+  };
+  std::optional<Challenge> challenge_;
+  std::optional<Lesson> lesson_;
+  int lessonStep_ = 0;
   bool activated_ = false;
   int requestsCarriedOut_ = 0;
   History history_;

@@ -29,6 +29,8 @@ class SessionView {
   virtual void HistoryChanged() = 0;
   // The readout or the outline may have changed (a pointer move, a key, a pass).
   virtual void ReadoutChanged() = 0;
+  // A guided lesson started, moved to another step or ended.
+  virtual void LessonChanged() {}
 };
 
 }  // namespace fourier

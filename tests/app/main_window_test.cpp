@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, TheLessonsWindowIsTheCentralAreaBetweenTheMenusAndTheStat
 
   QStringList titles;
   for (QAction* menu : main->menuBar()->actions()) titles << menu->text();
-  EXPECT_EQ(titles, (QStringList{"&Plik", "&Edycja", "&Widok", "Dźwię&k", "Pomo&c"}));
+  EXPECT_EQ(titles, (QStringList{"&Plik", "&Edycja", "&Widok", "Dźwię&k", "&Lekcje", "Pomo&c"}));
   // No menu takes the buttons' accelerators.
   for (const QString& title : titles) {
     const QChar key = title.at(title.indexOf('&') + 1).toLower();
@@ -661,6 +661,37 @@ TEST_F(MainWindowTest, TheAxesAreDrawnOverThePictureNeverIntoIt) {
   Settle();
   EXPECT_TRUE(form->Ramka->Overlay().Ticks.empty());
   EXPECT_EQ(screen(), plain);
+  EXPECT_TRUE(errors.empty());
+}
+
+// The challenge from the menu: the target in gray, the score line, and the user's own lesson
+// back bit for bit on leaving.
+TEST_F(MainWindowTest, TheChallengeScoresTheSignalAndLeavingGivesBackTheLesson) {
+  BuildTheSquareWave();
+  const Document mine = Doc();
+  main->MenuLekcje->menuAction()->trigger();
+  main->ActionWyzwanie->trigger();
+  Settle();
+  ASSERT_TRUE(form->Lesson().InChallenge());
+  EXPECT_TRUE(main->ActionWyzwanie->isChecked());
+  EXPECT_FALSE(main->ActionNastepny->isEnabled());
+  EXPECT_TRUE(main->ChallengeScore->isVisible());
+  EXPECT_TRUE(main->ChallengeScore->text().startsWith(QStringLiteral("Poziom 1 (fala prostokątna): błąd ")))
+      << main->ChallengeScore->text().toStdString();
+  EXPECT_EQ(form->Ramka->Overlay().Target.size(), 256u);
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  // An edit changes the score line.
+  const QString before = main->ChallengeScore->text();
+  ClickRamka(OnHarmonic(2));
+  EXPECT_NE(main->ChallengeScore->text(), before);
+
+  main->ActionWyzwanie->trigger();
+  Settle();
+  EXPECT_FALSE(form->Lesson().InChallenge());
+  EXPECT_FALSE(main->ChallengeScore->isVisible());
+  EXPECT_EQ(Doc(), mine);
+  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie sinusa"));
+  EXPECT_EQ(form->Ramka->Shown(), Fresh());
   EXPECT_TRUE(errors.empty());
 }
 

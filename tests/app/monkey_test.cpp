@@ -160,10 +160,34 @@ class Monkey {
   }
 
   // The harmonic table and the options around it: a typed harmonic, the first terms kept, an
-  // empty spectrum, a series, normalising switched, the period snapped, the axes, a window.
+  // empty spectrum, a series, normalising switched, the period snapped, the axes, a window,
+  // the challenge, a guided lesson.
   int TermByTerm(std::string& what) {
     HarmonicTable& table = *m_.Harmonics;
-    switch (Uniform(0, 8)) {
+    switch (Uniform(0, 10)) {
+      case 10: {
+        LessonPanel& lesson = *m_.Lesson;
+        if (m_.Lessons.empty()) break;
+        if (!m_.LessonDock->isVisible() || Uniform(0, 5) == 0) {
+          const int n = Uniform(0, static_cast<int>(m_.Lessons.size()) - 1);
+          what = "lesson " + std::to_string(n) + " started";
+          m_.Form->Lesson().StartLesson(m_.Lessons[static_cast<std::size_t>(n)]);
+        } else {
+          QPushButton* button = OneOf({lesson.Back, lesson.Next, lesson.Next, lesson.End});
+          what = "lesson's " + button->text().toStdString();
+          button->click();
+        }
+        break;
+      }
+      case 9:
+        if (m_.ActionNastepny->isEnabled() && Uniform(0, 1) == 0) {
+          what = "the challenge's next level";
+          m_.ActionNastepny->trigger();
+        } else {
+          what = "the challenge started or left";
+          m_.ActionWyzwanie->trigger();
+        }
+        break;
       case 8: {
         QAction* window = m_.MenuOkno->actions()[Uniform(0, 3)];
         what = "window " + window->text().toStdString();

@@ -1,0 +1,100 @@
+#include "app/lesson_panel.hpp"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/error_box.hpp"
+#include "app/lesson_files.hpp"
+
+namespace fourier {
+
+LessonPanel::LessonPanel(Session& session, QWidget* window, QWidget* parent)
+    : QWidget(parent), session_(session), window_(window) {
+  Title = new QLabel(this);
+  QFont bold = Title->font();
+  bold.setBold(true);
+  Title->setFont(bold);
+  Title->setWordWrap(true);
+  Progress = new QLabel(this);
+  Text = new QLabel(this);
+  Text->setWordWrap(true);
+  Text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  Text->setMinimumWidth(220);
+  Back = new QPushButton(this);
+  Next = new QPushButton(this);
+  End = new QPushButton(this);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Back);
+  buttons->addWidget(Next);
+  buttons->addStretch(1);
+  buttons->addWidget(End);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Title);
+  layout->addWidget(Progress);
+  layout->addWidget(Text, 1);
+  layout->addLayout(buttons);
+
+  // The outline: a frame drawn over the window, letting every press through.
+  highlight_ = new QWidget(window_);
+  highlight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  highlight_->setObjectName(QStringLiteral("lessonHighlight"));
+  highlight_->setStyleSheet(QStringLiteral("#lessonHighlight { border: 3px solid rgb(230, 120, 0); }"));
+  highlight_->hide();
+  window_->installEventFilter(this);  // the outline follows the window's layout
+
+  connect(Back, &QPushButton::clicked, this, [this] { RunGuarded([this] { session_.LessonBack(); }); });
+  connect(Next, &QPushButton::clicked, this, [this] { RunGuarded([this] { session_.LessonNext(); }); });
+  connect(End, &QPushButton::clicked, this, [this] { RunGuarded([this] { session_.EndLesson(); }); });
+  Retranslate();
+}
+
+bool LessonPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) Refresh();
+  return QWidget::eventFilter(watched, event);
+}
+
+void LessonPanel::Retranslate() {
+  // No mnemonics: the window's buttons and menus have taken the letters these would want.
+  Back->setText(tr("Wstecz"));
+  Next->setText(tr("Dalej"));
+  End->setText(tr("Zakończ lekcję"));
+  Refresh();
+}
+
+void LessonPanel::Refresh() {
+  const Lesson* lesson = session_.CurrentLesson();
+  outlined_ = nullptr;
+  if (lesson == nullptr) {
+    Title->clear();
+    Progress->clear();
+    Text->clear();
+    highlight_->hide();
+    return;
+  }
+  Title->setText(LessonText(lesson->Title));
+  const int count = static_cast<int>(lesson->Steps.size());
+  Back->setEnabled(session_.LessonStep() > 0);
+  Next->setEnabled(!session_.LessonDone());
+  if (session_.LessonDone()) {
+    Progress->setText(tr("Lekcja skończona"));
+    Text->setText(tr("Wszystkie kroki za tobą. Wróć do nich przyciskiem Wstecz albo zakończ lekcję."));
+  } else {
+    const LessonStep& step = lesson->Steps[static_cast<std::size_t>(session_.LessonStep())];
+    Progress->setText(tr("Krok %1 z %2").arg(session_.LessonStep() + 1).arg(count));
+    Text->setText(LessonText(step.Text));
+    if (!step.Control.empty()) {
+      outlined_ = window_->findChild<QWidget*>(QString::fromStdString(step.Control));
+    }
+  }
+  if (outlined_ == nullptr) {
+    highlight_->hide();
+    return;
+  }
+  const QRect around(outlined_->mapTo(window_, QPoint(0, 0)), outlined_->size());
+  highlight_->setGeometry(around.adjusted(-3, -3, 3, 3));
+  highlight_->raise();
+  highlight_->show();
+}
+
+}  // namespace fourier

@@ -1,0 +1,76 @@
+// Guided lessons in the real window: offered in the Lekcje menu, a panel beside the window
+// with the step's text and the control it asks for outlined, and a teacher's broken file
+// skipped with a message that names it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/error_box.hpp"
+#include "app/lesson_files.hpp"
+#include "app/main_window.hpp"
+
+namespace fourier {
+namespace {
+
+void Settle() {
+  for (int n = 0; n < 3; ++n) QApplication::processEvents();
+}
+
+TEST(GuidedLessonWindow, TheFirstLessonLeadsFromControlToControl) {
+  SetErrorPresenter([](const QString&, const QString& text) { ADD_FAILURE() << text.toStdString(); });
+  MainWindow main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  Settle();
+  ASSERT_EQ(main.Lessons.size(), 3u);
+  EXPECT_TRUE(main.LessonProblems.isEmpty());
+  QAction* first = nullptr;
+  for (QAction* action : main.MenuLekcje->actions()) {
+    if (action->text() == QStringLiteral("Szereg Fouriera fali prostokątnej")) first = action;
+  }
+  ASSERT_NE(first, nullptr);
+  first->trigger();
+  Settle();
+  EXPECT_TRUE(main.LessonDock->isVisible());
+  EXPECT_EQ(main.Lesson->Progress->text(), QStringLiteral("Krok 1 z 8"));
+  EXPECT_EQ(main.Lesson->Outlined(), main.Form->Kl_zero);
+  QTest::mouseClick(main.Form->Kl_zero, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(main.Lesson->Progress->text(), QStringLiteral("Krok 2 z 8"));
+  EXPECT_EQ(main.Lesson->Outlined(), main.Form->RBp);
+  EXPECT_TRUE(main.Lesson->Text->text().startsWith(QStringLiteral("Wybierz falę prostokątną")));
+  // The outline stands over the picture's window, never in the picture.
+  EXPECT_EQ(main.Form->Ramka->Shown().pixel(5, 5), main.Form->Ramka->Shown().pixel(6, 5));
+  QTest::mouseClick(main.Lesson->End, Qt::LeftButton);
+  Settle();
+  EXPECT_FALSE(main.LessonDock->isVisible());
+  EXPECT_EQ(main.Lesson->Outlined(), nullptr);
+  SetErrorPresenter(nullptr);
+}
+
+TEST(GuidedLessonWindow, ABrokenLessonFileIsSkippedWithItsReason) {
+  QTemporaryDir folder;
+  const auto write = [&](const char* name, const char* text) {
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  write("a-dobra.json", R"({"title": "Dobra", "steps": [{"text": "Czytaj."}]})");
+  write("b-zla.json", R"({"title": "Zła", "steps": [{"text": "a", "until": {"kolor": 1}}]})");
+  write("c-pusta.json", "");
+  const LessonFiles found = LoadLessons({folder.path()});
+  ASSERT_EQ(found.Lessons.size(), 1u);
+  EXPECT_EQ(found.Lessons[0].Title, "Dobra");
+  ASSERT_EQ(found.Problems.size(), 2);
+  EXPECT_EQ(found.Problems[0], QStringLiteral("Lekcja „b-zla.json” pominięta: krok 1: nieznany warunek „kolor”"));
+  EXPECT_TRUE(found.Problems[1].startsWith(QStringLiteral("Lekcja „c-pusta.json” pominięta: to nie jest poprawny JSON")))
+      << found.Problems[1].toStdString();
+}
+
+}  // namespace
+}  // namespace fourier
