@@ -8,8 +8,10 @@
 #include "app/display_guard.hpp"
 #include "app/language.hpp"
 #include "app/main_window.hpp"
+#include "app/process_setup.hpp"
 
 int main(int argc, char* argv[]) {
+  fourier::SetUpProcess();
   fourier::SetApplicationIdentity();
   // --help, --version and a wrong --lang are answered before the display is opened, so they
   // work without one.
