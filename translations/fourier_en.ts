@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>fourier::ErrorBox</name>
+    <message>
+        <location filename="../src/app/error_box.cpp" line="28"/>
+        <source>Harmoniczna jest zbyt mała, by odbudować sygnał</source>
+        <translation>The harmonic is too small to rebuild the signal</translation>
+    </message>
+</context>
+<context>
     <name>fourier::Export</name>
     <message>
         <location filename="../src/app/export_files.cpp" line="57"/>

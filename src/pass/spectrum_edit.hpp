@@ -15,10 +15,14 @@ namespace fourier {
 // In the phase view the click sets the harmonic's phase to the clicked height and keeps its
 // amplitude; in the decibel view it sets the amplitude by the decibel scale and keeps the
 // phase. No provisional bar is drawn there.
+// EHarmonicTooSmall, once the transform has rebuilt Signal and before the chart is redrawn,
+// when the harmonics left are all too small for the chart's scale or for the factor that
+// rescales Signal to fit a double.
 void EditSpectrum(PaintContext& ctx);
 
 // Sets harmonic Form.Harmonic to Form.Re + i Form.Im, then rebuilds Signal, redraws the chart
-// and replots Signal as an edit does. ERangeError for a harmonic outside 1..BinCount - 1.
+// and replots Signal as an edit does, EHarmonicTooSmall included. ERangeError for a harmonic
+// outside 1..BinCount - 1.
 void SetHarmonicPass(PaintContext& ctx);
 
 }  // namespace fourier

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 
 #include "app/export_kinds.hpp"
 #include "app/process_setup.hpp"
@@ -31,35 +31,28 @@ QStringList Entries(const QString& directory) {
 class FileSizeLimit : public testing::TestWithParam<Kind> {};
 
 TEST_P(FileSizeLimit, TheProgramSurvivesAndTheExportSaysTheFileIsTooLarge) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("plik"));
+  // The child is this program started afresh, through the tests' main: a fork of a process
+  // that runs threads could stop in a lock another thread held.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const Kind kind = GetParam();
-  // The message comes back through a pipe: the child's standard error, which the death test
-  // keeps in a file, is held to the same 64 bytes.
-  int channel[2];
-  ASSERT_EQ(::pipe(channel), 0);
   EXPECT_EXIT(
       {
         std::signal(SIGXFSZ, SIG_DFL);
         SetUpProcess();
-        rlimit small{};
-        ::getrlimit(RLIMIT_FSIZE, &small);
+        QTemporaryDir dir;
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        rlimit small = limit;
         small.rlim_cur = 64;
         ::setrlimit(RLIMIT_FSIZE, &small);
-        const std::optional<QString> message = Export(kind, path);
-        const QByteArray text = message.value_or(QStringLiteral("(no message)")).toUtf8();
-        const bool sent = ::write(channel[1], text.constData(), static_cast<std::size_t>(text.size())) == text.size();
-        std::_Exit(sent ? 0 : 1);
+        const std::optional<QString> message = Export(kind, dir.filePath(QStringLiteral("plik")));
+        // Unlimited again before the report: the death test keeps standard error in a file.
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::fprintf(stderr, "%s\nleft behind: [%s]\n", qPrintable(message.value_or(QStringLiteral("no message"))),
+                     qPrintable(Entries(dir.path()).join(QLatin1Char(' '))));
+        std::_Exit(0);
       },
-      testing::ExitedWithCode(0), "");
-  ::close(channel[1]);
-  QByteArray received;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) received.append(buffer, n);
-  ::close(channel[0]);
-  EXPECT_EQ(QString::fromUtf8(received),
-            QStringLiteral("Nie można zapisać pliku „%1”: File too large").arg(QDir::toNativeSeparators(path)));
-  EXPECT_EQ(Entries(dir.path()), QStringList());  // nothing half-written left behind
+      testing::ExitedWithCode(0), "Nie można zapisać pliku „[^”]*/plik”: File too large\nleft behind: \\[\\]");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileSizeLimit, testing::Values(Kind::Csv, Kind::Wav, Kind::Png, Kind::Svg),
