@@ -268,6 +268,11 @@
         <source>Urządzenie „%1” przestało odtwarzać</source>
         <translation>The device “%1” stopped playing</translation>
     </message>
+    <message>
+        <location filename="../src/app/sound_player.cpp" line="101"/>
+        <source>Dźwięk wróci po ponownym uruchomieniu programu</source>
+        <translation>Sound will come back when the program is restarted</translation>
+    </message>
 </context>
 <context>
     <name>fourier::TF_FFT</name>
