@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>fourier::ErrorBox</name>
+    <message>
+        <location filename="../src/app/error_box.cpp" line="28"/>
+        <source>Harmoniczna jest zbyt mała, by odbudować sygnał</source>
+        <translation>The harmonic is too small to rebuild the signal</translation>
+    </message>
+</context>
+<context>
     <name>fourier::Export</name>
     <message>
         <location filename="../src/app/export_files.cpp" line="57"/>
@@ -771,6 +779,11 @@
         <location filename="../src/app/sound_player.cpp" line="92"/>
         <source>Urządzenie „%1” przestało odtwarzać</source>
         <translation>The device “%1” stopped playing</translation>
+    </message>
+    <message>
+        <location filename="../src/app/sound_player.cpp" line="101"/>
+        <source>Dźwięk wróci po ponownym uruchomieniu programu</source>
+        <translation>Sound will come back when the program is restarted</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace fourier {
 namespace {
@@ -30,12 +32,30 @@ CommandLine Printed(const QString& text) {
   return command;
 }
 
-}  // namespace
+// Qt's own options, which QApplication takes out of the arguments: the application classes'
+// (QGuiApplication, QApplication, QCoreApplication) and the X11 platform's. Each may come with
+// one dash or two; a value follows as the next argument or after "=".
+struct QtOption {
+  const char* name;
+  bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},
+    {"qwindowtitle", true},    {"title", true},
+    {"qwindowicon", true},     {"icon", true},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"qmljsdebugger", true},
+    {"display", true},         {"name", true},
+    {"visual", true},          {"reverse", false},
+    {"testability", false},    {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+    {"sync", false},
+};
 
-QStringList Languages() { return {QStringLiteral("pl"), QStringLiteral("en")}; }
-
-CommandLine ParseCommandLine(const QStringList& arguments, UnknownOptions unknown) {
-  const QString program = ProgramName(arguments);
+// The command line as ParseCommandLine reads it, without the program's name filled in.
+CommandLine Read(const QStringList& arguments, QtOptions qt, const QString& program) {
   QCommandLineParser parser;
   // Qt's own options are words after one dash (-platform, -stylesheet): each is read as one
   // option, not as a row of letters that could spell -h or -v.
@@ -51,8 +71,25 @@ CommandLine ParseCommandLine(const QStringList& arguments, UnknownOptions unknow
                                 QStringLiteral("The window's language: pl (Polish, the default) or en (English)."),
                                 QStringLiteral("language"), Languages().first());
   parser.addOptions({help, version, lang});
-  const bool parsed = parser.parse(arguments);
+  if (qt == QtOptions::Present) {
+    for (const QtOption& known : kQtOptions) {
+      QCommandLineOption option(QString::fromLatin1(known.name));
+      if (known.takesValue) option.setValueName(QStringLiteral("value"));
+      option.setFlags(QCommandLineOption::HiddenFromHelp);
+      parser.addOption(option);
+    }
+  }
 
+  // A mistake first: "--help=foo" is not a request for help, nor "--bogus --help".
+  if (!parser.parse(arguments)) return Mistake(program, parser.errorText());
+  if (!parser.positionalArguments().isEmpty()) {
+    return Mistake(program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+  }
+  const QString language = parser.value(lang);
+  if (!Languages().contains(language)) {
+    return Mistake(program, QStringLiteral("Unknown language '%1' for --lang; choose one of: %2.")
+                                .arg(language, Languages().join(QStringLiteral(", "))));
+  }
   if (parser.isSet(help)) {
     // Without an application object Qt's usage line names the program "<executable_name>".
     const QString text = parser.helpText();
@@ -62,22 +99,19 @@ CommandLine ParseCommandLine(const QStringList& arguments, UnknownOptions unknow
     return Printed(
         QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
   }
-  const QString language = parser.value(lang);
-  if (!Languages().contains(language)) {
-    return Mistake(program, QStringLiteral("Unknown language '%1' for --lang; choose one of: %2.")
-                                .arg(language, Languages().join(QStringLiteral(", "))));
-  }
-  // An unknown option may be Qt's while they are ignored; any other fault (a missing value) is not.
-  if (!parsed && (unknown == UnknownOptions::Rejected || parser.unknownOptionNames().isEmpty())) {
-    return Mistake(program, parser.errorText());
-  }
-  if (unknown == UnknownOptions::Rejected) {
-    if (!parser.positionalArguments().isEmpty()) {
-      return Mistake(program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
-    }
-  }
   CommandLine command;
   command.language = language;
+  return command;
+}
+
+}  // namespace
+
+QStringList Languages() { return {QStringLiteral("pl"), QStringLiteral("en")}; }
+
+CommandLine ParseCommandLine(const QStringList& arguments, QtOptions qt) {
+  const QString program = ProgramName(arguments);
+  CommandLine command = Read(arguments, qt, program);
+  command.program = program;
   return command;
 }
 
@@ -88,8 +122,20 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 }
 
 int Finish(const CommandLine& command) {
-  std::fputs(command.out.toLocal8Bit().constData(), stdout);
-  std::fputs(command.err.toLocal8Bit().constData(), stderr);
+  const QByteArray out = command.out.toLocal8Bit();
+  const QByteArray err = command.err.toLocal8Bit();
+  // Buffered: a full device refuses the bytes only when they are flushed.
+  const bool written = std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout) ==
+                           static_cast<std::size_t>(out.size()) &&
+                       std::fflush(stdout) == 0;
+  const int error = errno;
+  std::fwrite(err.constData(), 1, static_cast<std::size_t>(err.size()), stderr);
+  if (!written) {
+    const QString program = command.program.isEmpty() ? QStringLiteral("fourier") : command.program;
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.toLocal8Bit().constData(),
+                 std::strerror(error));
+    return 1;
+  }
   return command.exitCode.value_or(0);
 }
 

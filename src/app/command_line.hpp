@@ -3,7 +3,8 @@
 // The program's command line. --help and --version print and end the program before the
 // display is opened, so they work without one; --lang picks the window's language. Qt's own
 // options (-platform, -style, ...) are left to QApplication, which takes them out of the
-// arguments it is given.
+// arguments it is given; any other option the program does not know is a mistake, said before
+// the display is looked for.
 
 #include <QString>
 #include <QStringList>
@@ -21,15 +22,20 @@ struct CommandLine {
   // What to print before ending: `out` on standard output, `err` on standard error.
   QString out;
   QString err;
+  // The program as the user called it ("fourier"), for messages.
+  QString program;
 };
 
-// Whether options the program does not know are mistakes. Before QApplication has taken Qt's
-// own options out of the arguments, the two cannot be told apart, so they are ignored there.
-enum class UnknownOptions { Ignored, Rejected };
+// Whether Qt's own options are still among the arguments. Before QApplication has taken them
+// out they pass, known by name (the options Qt's application classes and its X11 platform
+// read); after, whatever is left must be the program's.
+enum class QtOptions { Present, TakenOut };
 
-// Reads `arguments`, the program's path first (as argv has them). The version printed is
-// QCoreApplication's application name and version, so set those first.
-CommandLine ParseCommandLine(const QStringList& arguments, UnknownOptions unknown);
+// Reads `arguments`, the program's path first (as argv has them). A mistake (an unknown option,
+// a value missing or given to an option without one, a stray argument, an unknown language)
+// comes before --help and --version. The version printed is QCoreApplication's application name
+// and version, so set those first.
+CommandLine ParseCommandLine(const QStringList& arguments, QtOptions qt);
 
 // The languages --lang accepts, the default first.
 QStringList Languages();
@@ -38,6 +44,8 @@ QStringList Languages();
 QStringList ArgumentsOf(int argc, char* argv[]);
 
 // Prints what `command` has to say and returns its exit code; call it when exitCode is set.
+// When standard output cannot take it (a full disk or device), says so on standard error
+// and returns 1.
 int Finish(const CommandLine& command);
 
 }  // namespace fourier

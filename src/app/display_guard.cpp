@@ -1,5 +1,6 @@
 #include "app/display_guard.hpp"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -12,18 +13,19 @@ namespace {
 QtMessageHandler previous = nullptr;
 QStringList held;
 
-void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtFatalMsg) {
-    held.append(qFormatLogMessage(type, context, message));
-    return;
-  }
-  // Qt cannot go on without a platform to show windows on; nothing has been drawn or saved.
+// Qt cannot go on without a screen to show windows on; nothing has been drawn or saved.
+[[noreturn]] void NoDisplay() {
   std::fputs(
       "fourier: no display to open the window on; run it in a graphical session "
       "(or, without one, try it with: xvfb-run fourier)\n",
       stderr);
   std::fflush(stderr);
   std::_Exit(1);
+}
+
+void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) NoDisplay();
+  held.append(qFormatLogMessage(type, context, message));
 }
 
 }  // namespace
@@ -34,6 +36,10 @@ DisplayGuard::~DisplayGuard() {
   qInstallMessageHandler(previous);
   for (const QString& line : held) std::fprintf(stderr, "%s\n", qPrintable(line));
   held.clear();
+}
+
+void DisplayGuard::RequireScreen() const {
+  if (QGuiApplication::screens().isEmpty()) NoDisplay();
 }
 
 }  // namespace fourier

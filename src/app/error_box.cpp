@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstring>
+#include <string_view>
+
+#include "platform/errors.hpp"
 
 namespace fourier {
 namespace {
@@ -16,6 +20,21 @@ void ShowModalBox(const QString& caption, const QString& text) {
 ErrorPresenter& Presenter() {
   static ErrorPresenter presenter = ShowModalBox;
   return presenter;
+}
+
+// The program's own refusals among the failures, written here again for lupdate to find; the
+// runtime's fixed texts ("Range check error") stay as they are in every language.
+constexpr const char* kOwnTexts[] = {
+    QT_TRANSLATE_NOOP("fourier::ErrorBox", "Harmoniczna jest zbyt mała, by odbudować sygnał"),
+};
+static_assert(std::string_view(kOwnTexts[0]) == kHarmonicTooSmallText);
+
+// The failure's text in the language spoken now.
+QString FailureText(const std::exception& failure) {
+  for (const char* own : kOwnTexts) {
+    if (std::strcmp(failure.what(), own) == 0) return QCoreApplication::translate("fourier::ErrorBox", own);
+  }
+  return QString::fromUtf8(failure.what());
 }
 
 }  // namespace
@@ -40,7 +59,7 @@ void ReportMessage(const QString& text) {
 
 void ReportError(const std::exception& failure, bool insidePaintEvent) {
   const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
-  const QString text = ErrorBoxText(QString::fromUtf8(failure.what()));
+  const QString text = ErrorBoxText(FailureText(failure));
   if (insidePaintEvent) {
     QTimer::singleShot(0, [caption, text] { Presenter()(caption, text); });
   } else {

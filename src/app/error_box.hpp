@@ -25,8 +25,9 @@ QString ApplicationTitle(const QString& programPath);
 using ErrorPresenter = std::function<void(const QString& caption, const QString& text)>;
 void SetErrorPresenter(ErrorPresenter presenter);
 
-// Reports a failure. Inside a paint event the box is queued to open right after the event
-// returns, since a modal loop must not run inside painting.
+// Reports a failure: the runtime's fixed texts as they are, the program's own refusals
+// (EHarmonicTooSmall) in the language spoken now. Inside a paint event the box is queued to
+// open right after the event returns, since a modal loop must not run inside painting.
 void ReportError(const std::exception& failure, bool insidePaintEvent);
 
 // Reports what the program could not do in the same box, with the message as it stands

@@ -8,21 +8,24 @@
 #include "app/display_guard.hpp"
 #include "app/language.hpp"
 #include "app/main_window.hpp"
+#include "app/process_setup.hpp"
 
 int main(int argc, char* argv[]) {
+  fourier::SetUpProcess();
   fourier::SetApplicationIdentity();
-  // --help, --version and a wrong --lang are answered before the display is opened, so they
-  // work without one.
+  // --help, --version and the mistakes are answered before the display is opened, so they work
+  // without one.
   const fourier::CommandLine early =
-      fourier::ParseCommandLine(fourier::ArgumentsOf(argc, argv), fourier::UnknownOptions::Ignored);
+      fourier::ParseCommandLine(fourier::ArgumentsOf(argc, argv), fourier::QtOptions::Present);
   if (early.exitCode) return fourier::Finish(early);
 
   auto guard = std::make_unique<fourier::DisplayGuard>();
   QApplication application(argc, argv);
+  guard->RequireScreen();
   guard.reset();
   // Qt has taken its own options out: whatever is left must be ours.
   const fourier::CommandLine command =
-      fourier::ParseCommandLine(QCoreApplication::arguments(), fourier::UnknownOptions::Rejected);
+      fourier::ParseCommandLine(QCoreApplication::arguments(), fourier::QtOptions::TakenOut);
   if (command.exitCode) return fourier::Finish(command);
   fourier::SetLanguage(command.language);  // "pl", the default, keeps the texts as written
   QApplication::setWindowIcon(fourier::ApplicationIcon());

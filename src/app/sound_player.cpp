@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kBufferMs = 25;  // what the sink keeps buffered: most of the delay of a change
 constexpr int kFeedMs = 5;     // how often the buffer is topped up
+// After a failure, a new sink is tried every second, for longer than Qt's PulseAudio backend
+// waits (3 s) before its one attempt to reach the server again. Not at once: a sink started
+// before the backend has seen the server go waits for it for ever.
+constexpr int kRecheckMs = 1000;
+constexpr int kRechecks = 8;
 
 // The first format of the tone that the device takes: its own rate when that is 44.1 or
 // 48 kHz, one channel if it can, 16-bit if it can.
@@ -58,6 +63,8 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {
   feeder_.setInterval(kFeedMs);
   connect(&feeder_, &QTimer::timeout, this, &SoundPlayer::Feed);
   connect(&devices_, &QMediaDevices::audioOutputsChanged, this, &SoundPlayer::CheckDevice);
+  recheck_.setInterval(kRecheckMs);
+  connect(&recheck_, &QTimer::timeout, this, &SoundPlayer::Recheck);
   CheckDevice();
 }
 
@@ -74,6 +81,7 @@ SoundPlayer::~SoundPlayer() {
 }
 
 void SoundPlayer::CheckDevice() {
+  recheck_.stop();
   const bool wasAvailable = Available();
   device_ = QMediaDevices::defaultAudioOutput();
   format_ = device_.isNull() ? std::nullopt : ToneFormat(device_);
@@ -90,6 +98,7 @@ QString SoundPlayer::UnavailableReason() const {
       return tr("Urządzenie „%1” nie odtwarza dźwięku 44,1 ani 48 kHz").arg(device_.description());
     case Problem::OpenFailed: return tr("Nie można otworzyć urządzenia „%1”").arg(device_.description());
     case Problem::Failed: return tr("Urządzenie „%1” przestało odtwarzać").arg(device_.description());
+    case Problem::Lost: return tr("Dźwięk wróci po ponownym uruchomieniu programu");
   }
   return {};
 }
@@ -112,9 +121,12 @@ bool SoundPlayer::Play(const TSampleArray& spectrum) {
     }
     connect(sink_, &QAudioSink::stateChanged, this, [this] {
       const QAudio::Error error = sink_ != nullptr ? sink_->error() : QAudio::NoError;
-      // An underrun only delays the sound; the others end it. Not from inside the sink's own
-      // signal: Fail deletes it.
+      // An underrun only delays the sound; the others end it. The sink has closed the device
+      // it wrote to: nothing more is written. Not from inside the sink's own signal: Fail
+      // deletes it.
       if (error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError) {
+        feeder_.stop();
+        output_ = nullptr;
         QMetaObject::invokeMethod(
             this, [this] { Fail(Problem::Failed); }, Qt::QueuedConnection);
       }
@@ -177,8 +189,31 @@ void SoundPlayer::Fail(Problem problem) {
   Close();
   playing_ = false;
   problem_ = problem;
+  rechecks_ = 0;
+  recheck_.start();
   if (wasAvailable) emit availabilityChanged(false);
   if (wasPlaying) emit playingChanged(false);
+}
+
+void SoundPlayer::Recheck() {
+  ++rechecks_;
+  device_ = QMediaDevices::defaultAudioOutput();
+  format_ = device_.isNull() ? std::nullopt : ToneFormat(device_);
+  bool opens = false;
+  if (format_) {
+    QAudioSink probe(device_, *format_);
+    opens = probe.start() != nullptr && probe.error() == QAudio::NoError;
+    probe.stop();
+  }
+  if (opens) {
+    recheck_.stop();
+    problem_ = Problem::None;
+    emit availabilityChanged(true);
+  } else if (rechecks_ >= kRechecks) {
+    recheck_.stop();
+    problem_ = Problem::Lost;
+    emit availabilityChanged(false);  // the reason has changed
+  }
 }
 
 }  // namespace fourier

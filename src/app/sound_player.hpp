@@ -7,6 +7,12 @@
 // tone crossfades in over one period. It never shows a box: without an output device, or with
 // one that plays neither 44.1 nor 48 kHz, it is unavailable and says why in the status bar's
 // words, and Play does nothing.
+//
+// When the device fails (the sound server has gone), the player tries a new sink every second
+// for a while and is available again as soon as one opens. Nothing else tells it that the
+// server is back: Qt 6.4's PulseAudio backend sends no audioOutputsChanged either way, and
+// reaches the server again only if it is back within about 3 s of going; after that no sink
+// opens until the program is restarted, and the player says so.
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -52,6 +58,7 @@ class SoundPlayer : public QObject {
 
  signals:
   void playingChanged(bool playing);
+  // Availability or, while unavailable, the reason changed.
   void availabilityChanged(bool available);
 
  private:
@@ -61,10 +68,13 @@ class SoundPlayer : public QObject {
   void Feed();
   // Closes the device at once.
   void Close();
-  enum class Problem { None, NoDevice, NoFormat, OpenFailed, Failed };
-  // Ends playing after the device failed: closed, unavailable for `problem` until the devices
-  // change.
+  enum class Problem { None, NoDevice, NoFormat, OpenFailed, Failed, Lost };
+  // Ends playing after the device failed: closed, unavailable for `problem` until a new sink
+  // opens (Recheck) or the devices change.
   void Fail(Problem problem);
+  // Tries a new sink on the default device, and closes it at once: available again when it
+  // opens; after the last try, Lost.
+  void Recheck();
 
   QMediaDevices devices_;
   QAudioDevice device_;
@@ -74,6 +84,8 @@ class SoundPlayer : public QObject {
   QIODevice* output_ = nullptr;  // owned by sink_
   std::optional<ToneGenerator> generator_;
   QTimer feeder_;
+  QTimer recheck_;
+  int rechecks_ = 0;  // tries since the device failed
   std::vector<double> samples_;
   QByteArray bytes_;
   qint64 silentFrames_ = 0;  // written since the fade-out ended

@@ -21,9 +21,13 @@ Extremes ExtremesOf(const TSampleArray& samples, Int32 count) {
   return e;
 }
 
-void RescaleToPeakToPeak(TSampleArray& samples, Int32 count, long double range) {
+double PeakToPeakFactor(const TSampleArray& samples, Int32 count, long double range) {
   const auto [maximum, minimum] = ExtremesOf(samples, count);
-  const double factor = StoreDouble(Divide(range, static_cast<long double>(maximum) - minimum));
+  return StoreDouble(Divide(range, static_cast<long double>(maximum) - minimum));
+}
+
+void RescaleToPeakToPeak(TSampleArray& samples, Int32 count, long double range) {
+  const double factor = PeakToPeakFactor(samples, count, range);
   for (Int32 j = 1; j <= count; j += 1) {
     samples[j] = StoreDouble(static_cast<long double>(factor) * samples[j]);
   }

@@ -17,8 +17,14 @@ struct Extremes {
 };
 Extremes ExtremesOf(const TSampleArray& samples, Int32 count);
 
-// Multiplies samples[1..count] by range / (maximum - minimum), so their peak-to-peak range
-// becomes `range`: a pure scaling, zero stays zero. EOverflow when a product does not fit.
+// The factor that brings samples[1..count] to a peak-to-peak range of `range`:
+// range / (maximum - minimum) of ExtremesOf, stored as a double. EOverflow when it does not
+// fit: samples whose range is below range / 1.8e308.
+double PeakToPeakFactor(const TSampleArray& samples, Int32 count, long double range);
+
+// Multiplies samples[1..count] by PeakToPeakFactor, so their peak-to-peak range becomes
+// `range`: a pure scaling, zero stays zero. EOverflow when the factor or a product does not
+// fit.
 void RescaleToPeakToPeak(TSampleArray& samples, Int32 count, long double range);
 
 }  // namespace fourier

@@ -8,12 +8,32 @@
 #include "dsp/harmonics.hpp"
 #include "dsp/signal_range.hpp"
 #include "pass/pass_steps.hpp"
+#include "platform/errors.hpp"
 #include "platform/float_checks.hpp"
+#include "plot/chart_scale.hpp"
 #include "plot/view_scales.hpp"
 
 namespace fourier {
 
 namespace {
+
+// Refuses, before anything is drawn, harmonics left so small that the rebuild has no figures
+// for them: the chart's scale (AreaHeight x 0.35 pixels per peak amplitude) or the factor that
+// brings the rebuilt Signal to its range of 5 does not fit a double. Each is the inverse of
+// what the harmonics amount to, so its overflow means that they are too small, not too large:
+// EHarmonicTooSmall. An amplitude too large for a double stays an EOverflow.
+// `rescales`: the rebuilt Signal is then brought to its range (not while the scale is kept).
+void RefuseTooSmall(const PaintContext& ctx, bool rescales) {
+  const FormState& form = ctx.Form;
+  TSampleArray amplitudes;
+  BarAmplitudes(form.Spectrum, ctx.BinCount, amplitudes);
+  try {
+    ScaleChart(PeakAmplitudeOf(amplitudes, ctx.BinCount), ctx.Layout.AreaHeight, form.Zeroed);
+    if (rescales) PeakToPeakFactor(form.Signal, ctx.SampleCount, 5.0L);
+  } catch (const EOverflow&) {
+    throw EHarmonicTooSmall();
+  }
+}
 
 // Spectrum changed: Signal is rebuilt from it by the inverse transform, the chart redrawn,
 // Signal rescaled to a peak-to-peak range of 5 and replotted.
@@ -21,10 +41,12 @@ void RebuildFromSpectrum(PaintContext& ctx) {
   FormState& form = ctx.Form;
   if (form.KeepScale) {
     RebuildSignalExactly(form);
+    RefuseTooSmall(ctx, /*rescales=*/false);
     RedrawChart(ctx);
   } else {
     form.Signal = form.Spectrum;
     RealFFT(form.Signal, ctx.BinCount.value(), -1);
+    RefuseTooSmall(ctx, /*rescales=*/true);
     RedrawChart(ctx);  // its box paints over the provisional bar
     RescaleToPeakToPeak(form.Signal, ctx.SampleCount, 5.0L);
   }
@@ -90,8 +112,7 @@ void SetHarmonicPass(PaintContext& ctx) {
   if (form.Harmonic < 1 || form.Harmonic >= ctx.BinCount) ThrowRangeError();
   if (form.KeepScale) MakeSpectrumExact(form);
   SetHarmonic(form.Spectrum, form.Harmonic, form.Re, form.Im);
-  MeasureChart(ctx);
-  RebuildFromSpectrum(ctx);
+  RebuildFromSpectrum(ctx);  // which measures the chart of the new Spectrum
 }
 
 }  // namespace fourier

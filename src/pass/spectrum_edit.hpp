@@ -18,10 +18,14 @@ namespace fourier {
 // With Form.KeepScale the spectrum is first made the exact source of the signal
 // (MakeSpectrumExact) and the signal is rebuilt from the edit exactly, not rescaled: every
 // other harmonic of the signal stays as it was. The same holds for SetHarmonicPass.
+// EHarmonicTooSmall, once the transform has rebuilt Signal and before the chart is redrawn,
+// when the harmonics left are all too small for the chart's scale or for the factor that
+// rescales Signal (when it does) to fit a double.
 void EditSpectrum(PaintContext& ctx);
 
 // Sets harmonic Form.Harmonic to Form.Re + i Form.Im, then rebuilds Signal, redraws the chart
-// and replots Signal as an edit does. ERangeError for a harmonic outside 1..BinCount - 1.
+// and replots Signal as an edit does, EHarmonicTooSmall included. ERangeError for a harmonic
+// outside 1..BinCount - 1.
 void SetHarmonicPass(PaintContext& ctx);
 
 }  // namespace fourier

@@ -2,7 +2,8 @@
 
 // The failures of the program's runtime: one exception type per kind, each with its fixed
 // text. They reach the user through the application's default handler, which shows the text
-// in a message box.
+// in a message box. After them, the program's own refusals, in Polish as written; the box
+// shows those in the language spoken (app/error_box.cpp), the runtime's texts as they are.
 
 #include <stdexcept>
 
@@ -55,6 +56,16 @@ class EZeroDivide : public EFourierError {
 class EOverflow : public EFourierError {
  public:
   EOverflow() : EFourierError(kOverflowText) {}
+};
+
+inline constexpr const char* kHarmonicTooSmallText = "Harmoniczna jest zbyt mała, by odbudować sygnał";
+
+// An edit that left harmonics, all so small that the signal cannot be rebuilt from them: the
+// chart's scale or the factor that brings the rebuilt signal to its range does not fit a
+// double. An overflow, but of a harmonic made smaller, which the runtime's text would not say.
+class EHarmonicTooSmall : public EFourierError {
+ public:
+  EHarmonicTooSmall() : EFourierError(kHarmonicTooSmallText) {}
 };
 
 // Out-of-line throwers keep the checked fast paths small.

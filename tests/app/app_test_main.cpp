@@ -1,11 +1,14 @@
 // The window tests run on Qt's offscreen platform at 96 dpi, with one application object and
-// no sound device.
+// no sound device, in a process set up as the program's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "app/process_setup.hpp"
+
 int main(int argc, char* argv[]) {
+  fourier::SetUpProcess();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // No sound: a socket where no server listens, so that pressing play makes no noise on a
   // developer's desktop and the play action is the same on every machine.

@@ -1,6 +1,7 @@
 // The command line, read twice: before the display is opened, while Qt's own options are still
-// among the arguments and must pass, and after QApplication has taken them out, when anything
-// the program does not know is a mistake (exit code 2).
+// among the arguments and must pass, and after QApplication has taken them out. Anything else
+// the program does not know is a mistake (exit code 2) either time, so that it is said also
+// where no display can be opened.
 
 #include "app/command_line.hpp"
 
@@ -15,7 +16,7 @@ namespace {
 struct Case {
   const char* name;
   QStringList arguments;  // after the program's path
-  UnknownOptions unknown;
+  QtOptions qt;
   std::optional<int> exitCode;  // none: the window opens
   const char* language;         // when the window opens
   const char* err;              // a part of the message on standard error, when it ends in a mistake
@@ -27,7 +28,7 @@ class CommandLineTest : public testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineTest, OpensTheWindowInItsLanguageOrEndsWithTheReason) {
   const Case& c = GetParam();
-  const CommandLine command = ParseCommandLine(QStringList{"/usr/bin/fourier"} + c.arguments, c.unknown);
+  const CommandLine command = ParseCommandLine(QStringList{"/usr/bin/fourier"} + c.arguments, c.qt);
   EXPECT_EQ(command.exitCode, c.exitCode);
   if (!c.exitCode) {
     EXPECT_EQ(command.language, c.language);
@@ -41,32 +42,46 @@ TEST_P(CommandLineTest, OpensTheWindowInItsLanguageOrEndsWithTheReason) {
   }
 }
 
-constexpr auto kEarly = UnknownOptions::Ignored;
-constexpr auto kLate = UnknownOptions::Rejected;
+constexpr auto kEarly = QtOptions::Present;
+constexpr auto kLate = QtOptions::TakenOut;
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest,
-                         testing::Values(Case{"NothingIsPolish", {}, kLate, std::nullopt, "pl", ""},
-                                         Case{"LangEn", {"--lang", "en"}, kLate, std::nullopt, "en", ""},
-                                         Case{"LangWithEquals", {"--lang=en"}, kLate, std::nullopt, "en", ""},
-                                         Case{"LangPl", {"--lang", "pl"}, kLate, std::nullopt, "pl", ""},
-                                         // Checked before the display is opened, so it is said even without one.
-                                         Case{"UnknownLanguageEarly", {"--lang", "xx"}, kEarly, 2, "", "'xx'"},
-                                         Case{"LanguagesAreLowerCase", {"--lang", "EN"}, kLate, 2, "", "pl, en"},
-                                         Case{"LangWithoutValueEarly", {"--lang"}, kEarly, 2, "", "--lang"},
-                                         // Qt's options are still there before QApplication: they pass, each as one
-                                         // word, so the letters of -reverse and -stylesheet are not read as -v and -h.
-                                         Case{"QtOptionsPassEarly",
-                                              {"-platform", "xcb", "-reverse", "-stylesheet", "a.qss", "--lang", "en"},
-                                              kEarly,
-                                              std::nullopt,
-                                              "en",
-                                              ""},
-                                         Case{"UnknownOptionPassesEarly", {"--bogus"}, kEarly, std::nullopt, "pl", ""},
-                                         // After QApplication, what is left is the program's alone.
-                                         Case{"UnknownOptionLate", {"--bogus"}, kLate, 2, "", "'bogus'"},
-                                         Case{"QtOptionLeftOverLate", {"-platform", "xcb"}, kLate, 2, "", "'platform'"},
-                                         Case{"StrayArgumentLate", {"signal.csv"}, kLate, 2, "", "'signal.csv'"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    testing::Values(Case{"NothingIsPolish", {}, kLate, std::nullopt, "pl", ""},
+                    Case{"LangEn", {"--lang", "en"}, kLate, std::nullopt, "en", ""},
+                    Case{"LangWithEquals", {"--lang=en"}, kLate, std::nullopt, "en", ""},
+                    Case{"LangPl", {"--lang", "pl"}, kLate, std::nullopt, "pl", ""},
+                    // Checked before the display is opened, so it is said even without one.
+                    Case{"UnknownLanguageEarly", {"--lang", "xx"}, kEarly, 2, "", "'xx'"},
+                    Case{"LanguagesAreLowerCase", {"--lang", "EN"}, kLate, 2, "", "pl, en"},
+                    Case{"LangWithoutValueEarly", {"--lang"}, kEarly, 2, "", "--lang"},
+                    // Qt's options are still there before QApplication: they pass, each as one
+                    // word, so the letters of -reverse and -stylesheet are not read as -v and -h.
+                    Case{"QtOptionsPassEarly",
+                         {"-platform", "xcb", "-reverse", "-stylesheet", "a.qss", "--lang", "en"},
+                         kEarly,
+                         std::nullopt,
+                         "en",
+                         ""},
+                    Case{"QtOptionsWithEqualsPassEarly",
+                         {"-style=fusion", "--platform", "offscreen"},
+                         kEarly,
+                         std::nullopt,
+                         "pl",
+                         ""},
+                    // Anything else is a mistake already before the display is opened.
+                    Case{"UnknownOptionEarly", {"--bogus"}, kEarly, 2, "", "'bogus'"},
+                    Case{"UnknownOptionBeforeHelpEarly", {"--bogus", "--help"}, kEarly, 2, "", "'bogus'"},
+                    Case{"StrayArgumentEarly", {"signal.csv"}, kEarly, 2, "", "'signal.csv'"},
+                    Case{"QtOptionWithoutItsValueEarly", {"-platform"}, kEarly, 2, "", "'-platform'"},
+                    // --help and --version take no value: one given is a mistake, not a request.
+                    Case{"HelpWithAValue", {"--help=foo"}, kEarly, 2, "", "'--help'"},
+                    Case{"VersionWithAValue", {"--version=1"}, kEarly, 2, "", "'--version'"},
+                    // After QApplication, what is left is the program's alone.
+                    Case{"UnknownOptionLate", {"--bogus"}, kLate, 2, "", "'bogus'"},
+                    Case{"QtOptionLeftOverLate", {"-platform", "xcb"}, kLate, 2, "", "'platform'"},
+                    Case{"StrayArgumentLate", {"signal.csv"}, kLate, 2, "", "'signal.csv'"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, ListsEveryOptionUnderTheProgramsNameAndEnds) {
   for (const char* help : {"--help", "-h"}) {

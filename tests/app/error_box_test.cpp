@@ -1,5 +1,5 @@
-// The default handler's box: its text, its caption, and that a handler's failure reaches it
-// once, after the paint event when it happened while painting.
+// The default handler's box: its text, its caption, its language, and that a handler's failure
+// reaches it once, after the paint event when it happened while painting.
 
 #include "app/error_box.hpp"
 
@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include "app/language.hpp"
 #include "platform/errors.hpp"
 
 namespace fourier {
@@ -57,6 +58,20 @@ TEST_F(RunGuardedTest, InsideAPaintEventTheBoxWaitsUntilTheEventReturns) {
   QCoreApplication::processEvents();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].second, "Range check error.");
+}
+
+// The program's own refusal is said in the language spoken; the runtime's fixed texts are the
+// same in every language.
+TEST_F(RunGuardedTest, TheProgramsOwnRefusalIsTranslatedAndTheRuntimesTextsAreNot) {
+  RunGuarded([] { throw EHarmonicTooSmall(); });
+  ASSERT_TRUE(SetLanguage(QStringLiteral("en")));
+  RunGuarded([] { throw EHarmonicTooSmall(); });
+  RunGuarded([] { throw EOverflow(); });
+  SetLanguage(QStringLiteral("pl"));
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].second.toStdString(), "Harmoniczna jest zbyt mała, by odbudować sygnał.");
+  EXPECT_EQ(shown[1].second.toStdString(), "The harmonic is too small to rebuild the signal.");
+  EXPECT_EQ(shown[2].second.toStdString(), "Floating point overflow.");
 }
 
 }  // namespace

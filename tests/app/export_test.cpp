@@ -24,6 +24,7 @@
 #include <numbers>
 
 #include "app/export_files.hpp"
+#include "app/export_kinds.hpp"
 #include "app/lesson_document.hpp"
 #include "dsp/tone.hpp"
 #include "pass/paint_cycle.hpp"
@@ -32,7 +33,11 @@
 namespace fourier {
 namespace {
 
+using testing_support::Export;
+using testing_support::Kind;
+using testing_support::KindName;
 using testing_support::LessonDocument;
+using testing_support::Picture;
 using testing_support::SquareControls;
 
 // The lines tests/app/read_back.py prints for the file. The system's Python, which a clean
@@ -128,17 +133,6 @@ TEST(WavReadBack, PythonsWaveReadsTwoSecondsOfTheToneAs16BitMonoAt44100) {
   EXPECT_EQ(peak, 23197);  // -3 dBFS: 0.70795 x 32767 = 23197.3
 }
 
-// The paint box's picture of the document at a device-pixel ratio, as the window keeps it.
-QImage Picture(const Document& document, double ratio) {
-  QImage picture(static_cast<int>(513 * ratio), static_cast<int>(480 * ratio), QImage::Format_RGB32);
-  picture.setDevicePixelRatio(ratio);
-  QtCanvas canvas;
-  canvas.Begin(&picture);
-  RedrawDocument(document, canvas, 513, 480, SquareControls());
-  canvas.End();
-  return picture;
-}
-
 TEST(PngReadBack, TheFileHoldsThePicturePixelForPixelAtItsRatio) {
   const Document document = LessonDocument();
   for (const double ratio : {1.0, 2.0}) {
@@ -157,19 +151,7 @@ TEST(PngReadBack, TheFileHoldsThePicturePixelForPixelAtItsRatio) {
   }
 }
 
-enum class Kind { Csv, Wav, Png, Svg };
 enum class Failure { ParentMissing, PathIsADirectory, ReadOnlyDirectory, FileTooLarge };
-
-std::optional<QString> Export(Kind kind, const QString& path) {
-  static const Document document = LessonDocument();
-  switch (kind) {
-    case Kind::Csv: return ExportCsv(path, document);
-    case Kind::Wav: return ExportWav(path, document);
-    case Kind::Png: return ExportPng(path, Picture(document, 1.0));
-    case Kind::Svg: return ExportSvg(path, document, SquareControls(), ChartView::Amplitude, QSize(513, 480));
-  }
-  return std::nullopt;
-}
 
 // A directory that refuses new files even to root, who ignores permissions: without write
 // permission and, where the file system allows, immutable.
@@ -193,10 +175,7 @@ class WriteFailure : public testing::TestWithParam<std::tuple<Kind, Failure>> {
   void Restore() {
     if (readOnly_) SetReadOnly(readOnlyDirectory_, false);
     readOnly_ = false;
-    if (limited_) {
-      ::setrlimit(RLIMIT_FSIZE, &limit_);
-      std::signal(SIGXFSZ, SIG_DFL);
-    }
+    if (limited_) ::setrlimit(RLIMIT_FSIZE, &limit_);
     limited_ = false;
   }
 
@@ -209,11 +188,13 @@ class WriteFailure : public testing::TestWithParam<std::tuple<Kind, Failure>> {
   }
 
   // Lets no file grow past a few bytes, as a full disk would: a write past them fails with
-  // EFBIG instead of killing the process.
+  // EFBIG, since the tests' main set the process up as the program's (SIGXFSZ ignored).
   void LimitFileSize() {
+    struct sigaction current {};
+    ::sigaction(SIGXFSZ, nullptr, &current);
+    ASSERT_EQ(current.sa_handler, SIG_IGN) << "SIGXFSZ is not ignored: a write past the limit would end the tests";
     ::getrlimit(RLIMIT_FSIZE, &limit_);
     limited_ = true;
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = limit_;
     small.rlim_cur = 64;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
@@ -295,10 +276,8 @@ TEST_P(WriteFailure, OneMessageNamesTheFileAndTheReasonAndNothingHalfWrittenIsLe
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Kind, Failure>>& info) {
-  static const char* const kinds[] = {"Csv", "Wav", "Png", "Svg"};
   static const char* const failures[] = {"ParentMissing", "PathIsADirectory", "ReadOnlyDirectory", "FileTooLarge"};
-  return std::string(kinds[static_cast<int>(std::get<0>(info.param))]) +
-         failures[static_cast<int>(std::get<1>(info.param))];
+  return KindName(std::get<0>(info.param)) + failures[static_cast<int>(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WriteFailure,

@@ -189,7 +189,8 @@ TEST_F(LessonTest, ShrinkingTheOnlyHarmonicToNothingIsRefusedAndTheChartStaysUsa
   const ChartGeometry g = Geometry();
   const int x = BarLeftOf(g, 2).value() + 1;
   // One pixel above the baseline: the fundamental shrinks to 1/147 at every press, until the
-  // chart's scale for it would not fit a double.
+  // chart's scale for it would not fit a double. The box says that the harmonic was made too
+  // small, not that something overflowed.
   Document accepted = State();
   int presses = 0;
   while (errors.empty() && presses < 400) {
@@ -198,7 +199,7 @@ TEST_F(LessonTest, ShrinkingTheOnlyHarmonicToNothingIsRefusedAndTheChartStaysUsa
     ++presses;
   }
   ASSERT_EQ(errors.size(), 1u) << "after " << presses << " presses";
-  EXPECT_EQ(errors[0], "Floating point overflow.");
+  EXPECT_EQ(errors[0].toStdString(), "Harmoniczna jest zbyt mała, by odbudować sygnał.");
   EXPECT_EQ(static_cast<const Document&>(State()), accepted);
 
   // Any later press on the chart works: here one grows the fundamental back.

@@ -58,6 +58,15 @@ class PulseServer : public testing::Environment {
     server_.waitForFinished(5000);
   }
 
+  // Ends the server at once, as a crash of the sound server would; its clients lose it.
+  void Kill() {
+    server_.kill();
+    server_.waitForFinished(5000);
+  }
+
+  // Starts the server again on the same socket, as a sound server restarted.
+  void Restart() { SetUp(); }
+
   QString Server() const { return QStringLiteral("unix:") + socket_; }
 
   // Runs pactl on the server; its output, or nothing when it fails.

@@ -77,7 +77,11 @@ TEST(SignalRange, RescalingEqualSamplesMultipliesByTheRange) {
 
 TEST(SignalRange, RescalingATinyRangePastADoubleRaisesOverflow) {
   TSampleArray samples = Samples({1e-320, 0});  // 5 / 1e-320 does not fit a double
+  EXPECT_THROW(PeakToPeakFactor(samples, 2, 5.0L), EOverflow);
   EXPECT_THROW(RescaleToPeakToPeak(samples, 2, 5.0L), EOverflow);
+  EXPECT_EQ(samples[1], 1e-320);  // the factor fails before anything is scaled
+  // 5 / 2.8e-308 still fits: 1.79e308.
+  EXPECT_NEAR(PeakToPeakFactor(Samples({2.8e-308, 0}), 2, 5.0L), 1.7857e308, 1e304);
 }
 
 }  // namespace

@@ -186,6 +186,7 @@ struct RefusalCase {
   const char* name;
   std::function<void(Document&)> make;  // the document the click finds
   int bar, y;                           // the click
+  const char* message;                  // what the refusal says
   friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -202,8 +203,8 @@ TEST_P(RefusedEditTest, ChangesNothingAndTheChartStaysUsable) {
   try {
     RunPaintPass(form, before, canvas, 513, 480, kSquare);
     FAIL() << "the edit was accepted";
-  } catch (const EOverflow& failure) {
-    EXPECT_STREQ(failure.what(), "Floating point overflow");
+  } catch (const EFourierError& failure) {
+    EXPECT_STREQ(failure.what(), GetParam().message);
   }
   EXPECT_EQ(static_cast<const Document&>(form), before);
   for (int i = 1; i <= 256; ++i) ASSERT_TRUE(std::isfinite(form.Signal[i])) << i;
@@ -226,18 +227,19 @@ INSTANTIATE_TEST_SUITE_P(Edits, RefusedEditTest,
                                            d.Spectrum[3] = 1e308;
                                            d.Spectrum[5] = 1e308;
                                          },
-                                         2, 445 - 147},
+                                         2, 445 - 147, kOverflowText},
                              // Three times taller: the real part still fits, the imaginary one does not.
                              RefusalCase{"PairOverflows",
                                          [](Document& d) {
                                            d.Spectrum[3] = 1e300;
                                            d.Spectrum[4] = 1e308;
                                          },
-                                         2, 1},
+                                         2, 1, kOverflowText},
                              // The only harmonic, one pixel above the baseline: 1/147 of 2e-306 is below the
-                             // smallest normal double, and the chart's scale, 147 px over it, does not fit.
+                             // smallest normal double, and the chart's scale, 147 px over it, does not fit. The
+                             // harmonic was made smaller, and the refusal says so.
                              RefusalCase{"ShrinkingToASubnormalPeak", [](Document& d) { d.Spectrum[3] = 2e-306; }, 2,
-                                         444}),
+                                         444, kHarmonicTooSmallText}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

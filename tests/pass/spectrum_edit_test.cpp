@@ -11,8 +11,10 @@
 
 #include "dsp/fft.hpp"
 #include "dsp/harmonics.hpp"
+#include "platform/errors.hpp"
 #include "plot/chart_scale.hpp"
 #include "support/canvas_log.hpp"
+#include "support/recording_canvas.hpp"
 
 namespace fourier {
 namespace {
@@ -163,6 +165,57 @@ TEST_F(SpectrumEditTest, AnOverflowingEditRaisesAndLeavesTheData) {
   EXPECT_EQ(form.Spectrum, before.Spectrum);
   EXPECT_EQ(form.Signal, before.Signal);
 }
+
+// A harmonic set (as the chart's keys set one) so small that the signal cannot be rebuilt from
+// it: refused with its own error before anything is drawn, by whichever figure gives out
+// first. Harmonic 1 alone at amplitude A rebuilds to A cos(pi j / 128), of range 2A. The chart's
+// scale is 0.35 AreaHeight / A pixels per unit, the rescaling factor 5 / 2A; a double ends at
+// 1.797e308.
+struct TooSmallCase {
+  const char* name;
+  int height;           // of the paint box, 513 px wide; AreaHeight is 60 less
+  double amplitude;     // of harmonic 1, phase 0
+  const char* message;  // what the refusal says; none when the pass is carried out
+  friend void PrintTo(const TooSmallCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HarmonicTooSmallTest : public testing::TestWithParam<TooSmallCase> {};
+
+TEST_P(HarmonicTooSmallTest, IsRefusedByItsOwnErrorBeforeAnythingIsDrawn) {
+  const TooSmallCase& c = GetParam();
+  FormState form;
+  form.Spectrum[3] = 1;
+  form.Harmonic = 1;
+  form.Re = c.amplitude;
+  form.Im = 0;
+  RecordingCanvas canvas;
+  PaintContext ctx(form, canvas, GeneratorControls{}, LayOutBands(513, c.height));
+  try {
+    SetHarmonicPass(ctx);
+    EXPECT_EQ(c.message, nullptr) << "carried out";
+    EXPECT_EQ(form.Spectrum[3], c.amplitude);
+  } catch (const EFourierError& failure) {
+    ASSERT_NE(c.message, nullptr) << failure.what();
+    EXPECT_STREQ(failure.what(), c.message);
+    if (dynamic_cast<const EHarmonicTooSmall*>(&failure) != nullptr) {
+      EXPECT_TRUE(canvas.Calls().empty());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SetHarmonic, HarmonicTooSmallTest,
+                         testing::Values(
+                             // AreaHeight 420: the scale, 147 / A, gives out first, below A = 8.18e-307.
+                             TooSmallCase{"ChartScaleGivesOut", 480, 7e-307, kHarmonicTooSmallText},
+                             TooSmallCase{"ChartScaleStillFits", 480, 9e-307, nullptr},
+                             // AreaHeight 1: the scale, 0.35 / A, fits down to A = 1.95e-309, but the factor
+                             // 5 / 2A gives out below A = 1.39e-308.
+                             TooSmallCase{"RescalingFactorGivesOut", 61, 1e-308, kHarmonicTooSmallText},
+                             TooSmallCase{"RescalingFactorStillFits", 61, 2e-308, nullptr},
+                             // Too large is an overflow, in the runtime's words: the inverse transform's sums of
+                             // 1.7e308 do not fit.
+                             TooSmallCase{"TooLargeIsAnOverflow", 480, 1.7e308, kOverflowText}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fourier
