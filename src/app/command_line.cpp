@@ -51,12 +51,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, UnknownOptions unknow
                                 QStringLiteral("The window's language: pl (Polish, the default) or en (English)."),
                                 QStringLiteral("language"), Languages().first());
   parser.addOptions({help, version, lang});
+  parser.addPositionalArgument(QStringLiteral("file"),
+                               QStringLiteral("A lesson (.fourier), a recording (WAV, FLAC, Ogg) or a column of\n"
+                                              "values (CSV) to open."),
+                               QStringLiteral("[file]"));
   const bool parsed = parser.parse(arguments);
 
   if (parser.isSet(help)) {
     // Without an application object Qt's usage line names the program "<executable_name>".
     const QString text = parser.helpText();
-    return Printed(QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(text.indexOf(u'\n')));
+    return Printed(QStringLiteral("Usage: %1 [options] [file]").arg(program) + text.mid(text.indexOf(u'\n')));
   }
   if (parser.isSet(version)) {
     return Printed(
@@ -71,13 +75,14 @@ CommandLine ParseCommandLine(const QStringList& arguments, UnknownOptions unknow
   if (!parsed && (unknown == UnknownOptions::Rejected || parser.unknownOptionNames().isEmpty())) {
     return Mistake(program, parser.errorText());
   }
-  if (unknown == UnknownOptions::Rejected) {
-    if (!parser.positionalArguments().isEmpty()) {
-      return Mistake(program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
-    }
+  // One file; before QApplication, a Qt option's value may still stand among them.
+  const QStringList files = parser.positionalArguments();
+  if (unknown == UnknownOptions::Rejected && files.size() > 1) {
+    return Mistake(program, QStringLiteral("Unexpected argument '%1': one file at a time.").arg(files[1]));
   }
   CommandLine command;
   command.language = language;
+  if (unknown == UnknownOptions::Rejected && !files.isEmpty()) command.file = files.first();
   return command;
 }
 

@@ -21,6 +21,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   Form = new TF_FFT(this);
   setCentralWidget(Form);
   Sound = new SoundPlayer(this);
+  Files = new LessonFiles(Form, this);
+  Mic = new Microphone(this);
   CreateMenus();
 
   connect(Form, &TF_FFT::historyChanged, this, &MainWindow::NameSteps);
@@ -32,6 +34,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   SoundProblem = new QLabel(status);
   status->addPermanentWidget(SoundProblem);
   ShowSoundAvailability();
+  CreateFileActions();
   connect(Sound, &SoundPlayer::availabilityChanged, this, &MainWindow::ShowSoundAvailability);
   connect(Sound, &SoundPlayer::playingChanged, this, [this](bool playing) {
     ActionOdtwarzaj->setChecked(playing);
@@ -54,6 +57,9 @@ MainWindow::~MainWindow() {
   // The player and the lesson's window outlive this part of the window and still signal while
   // they go (the player stops): nothing of theirs may reach the menus any more.
   Sound->disconnect(this);
+  Mic->disconnect(this);
+  Files->disconnect(this);
+  Form->disconnect(Files);
   Form->disconnect(this);
 }
 
@@ -110,7 +116,10 @@ void MainWindow::CreateMenus() {
     action->setCheckable(true);
     action->setActionGroup(views);
     action->setShortcut(key);
-    connect(action, &QAction::triggered, this, [this, view] { RunGuarded([this, view] { Form->Lesson().SetView(view); }); });
+    connect(action, &QAction::triggered, this, [this, view] {
+      RunGuarded([this, view] { Form->Lesson().SetView(view); });
+      Files->Refresh();
+    });
     return action;
   };
   ActionAmplituda = addView(ChartView::Amplitude, QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -145,7 +154,6 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::Retranslate() {
-  setWindowTitle(tr("Transformacja Fouriera"));
   // Mnemonics keep clear of the buttons' Alt+D, Alt+Z and Alt+S.
   MenuPlik->setTitle(tr("&Plik"));
   ActionPng->setText(tr("Zapisz &obraz PNG..."));
@@ -165,6 +173,7 @@ void MainWindow::Retranslate() {
   MenuDzwiek->setTitle(tr("Dźwię&k"));
   ActionOdtwarzaj->setText(tr("&Odtwarzaj"));
   ShowSoundAvailability();
+  RetranslateFiles();
   MenuPomoc->setTitle(tr("Pomo&c"));
   ActionOProgramie->setText(tr("&O programie"));
 }
