@@ -63,7 +63,7 @@ if ! desktop-file-validate "$desktop" >"$scratch/dfv" 2>&1 || grep -qE ': (error
   fail "desktop-file-validate:"$'\n'"$(<"$scratch/dfv")"
 fi
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-[[ $(entry Exec) == fourier ]] || fail "Exec=$(entry Exec), expected the installed fourier"
+[[ $(entry Exec) == "fourier %f" ]] || fail "Exec=$(entry Exec), expected the installed fourier with the file opened"
 [[ -f $root/usr/share/icons/hicolor/scalable/apps/$(entry Icon).svg ]] || fail "Icon=$(entry Icon) is not installed"
 appstreamcli validate --strict --no-net "$metainfo" >"$scratch/as" 2>&1 || fail "appstreamcli validate:"$'\n'"$(<"$scratch/as")"
 # The tree check also finds the desktop entry the metadata launches.
@@ -80,7 +80,6 @@ cp "$root/usr/share/mime/packages/$id.xml" "$scratch/mime/packages/"
 update-mime-database "$scratch/mime" >"$scratch/umd" 2>&1 || fail "update-mime-database:"$'\n'"$(<"$scratch/umd")"
 grep -qx 'application/x-fourier-lesson:\*\.fourier' "$scratch/mime/globs" || fail "*.fourier is not application/x-fourier-lesson"
 [[ $(entry MimeType) == *application/x-fourier-lesson\;* ]] || fail "the desktop entry does not open application/x-fourier-lesson"
-[[ $(entry Exec) == *%f* ]] || fail "the desktop entry does not pass the file to the program"
 
 # The manual page formats without a warning and names the version.
 zcat "$root/usr/share/man/man1/fourier.1.gz" >"$scratch/fourier.1"
