@@ -44,6 +44,7 @@ struct RecordingCase {
   int rate;
   int channels;
   double tolerance;  // of the harmonics' amplitudes: a lossy codec changes them a little
+  double leakage;    // the most it may leave off the harmonics' bars once fitted
   friend void PrintTo(const RecordingCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -85,22 +86,24 @@ TEST_P(RecordingOpenTest, TheSpansHarmonicsStandInTheBarsOfItsPeriods) {
   EXPECT_NEAR(Amplitude(Doc(), 4), 0.5, 0.5 * c.tolerance);
   EXPECT_NEAR(Amplitude(Doc(), 8), 0.25, 0.25 * c.tolerance);
   EXPECT_NEAR(Amplitude(Doc(), 12), 0.125, 0.125 * c.tolerance);
-  // Fitting takes the leakage from a tenth of the fundamental to well under a hundredth.
+  // Cut between 4 and 5 periods, bar 5 is nearly as tall as bar 4 (0.84 to 0.97 of it here);
+  // fitted, the tallest bar off the harmonics is about a thousandth of the fundamental (PCM) or
+  // under half a per cent (Vorbis).
   RecordProperty("leakage_cut", std::to_string(cut));
   RecordProperty("leakage_fitted", std::to_string(fitted));
-  EXPECT_GT(cut, 0.05);
-  EXPECT_LT(fitted, 0.005);
+  EXPECT_GT(cut, 0.5);
+  EXPECT_LT(fitted, c.leakage);
   EXPECT_EQ(StepText(Steps().ToUndo().Name), QStringLiteral("otwarcie pliku"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RecordingOpenTest,
-    testing::Values(RecordingCase{"Wav16Mono44k", SF_FORMAT_WAV | SF_FORMAT_PCM_16, "wav", 44100, 1, 0.002},
-                    RecordingCase{"Wav16Stereo48k", SF_FORMAT_WAV | SF_FORMAT_PCM_16, "wav", 48000, 2, 0.002},
-                    RecordingCase{"WavFloatStereo44k", SF_FORMAT_WAV | SF_FORMAT_FLOAT, "wav", 44100, 2, 0.002},
-                    RecordingCase{"Flac48kMono", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, "flac", 48000, 1, 0.002},
-                    RecordingCase{"Flac44kStereo", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, "flac", 44100, 2, 0.002},
-                    RecordingCase{"OggVorbis48kStereo", SF_FORMAT_OGG | SF_FORMAT_VORBIS, "ogg", 48000, 2, 0.03}),
+    testing::Values(RecordingCase{"Wav16Mono44k", SF_FORMAT_WAV | SF_FORMAT_PCM_16, "wav", 44100, 1, 0.002, 0.003},
+                    RecordingCase{"Wav16Stereo48k", SF_FORMAT_WAV | SF_FORMAT_PCM_16, "wav", 48000, 2, 0.002, 0.003},
+                    RecordingCase{"WavFloatStereo44k", SF_FORMAT_WAV | SF_FORMAT_FLOAT, "wav", 44100, 2, 0.002, 0.003},
+                    RecordingCase{"Flac48kMono", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, "flac", 48000, 1, 0.002, 0.003},
+                    RecordingCase{"Flac44kStereo", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, "flac", 44100, 2, 0.002, 0.003},
+                    RecordingCase{"OggVorbis48kStereo", SF_FORMAT_OGG | SF_FORMAT_VORBIS, "ogg", 48000, 2, 0.03, 0.01}),
     [](const testing::TestParamInfo<RecordingCase>& info) { return std::string(info.param.name); });
 
 class SpanDialogTest : public FilesWindowTest {};

@@ -71,8 +71,8 @@ TEST_P(FitTest, TheFittedSpanHoldsWholePeriodsAndLosesTheLeakage) {
   EXPECT_EQ(fit->Periods, c.periods);
   EXPECT_EQ(fit->Length, std::llround(c.periods * period));
   EXPECT_EQ(fit->Start, c.start);
-  // The cut span leaks several per cent of its power into every bar; the fitted one keeps what
-  // half a sample of rounding leaves.
+  // The cut span leaks about half its power into other bars (0.45 to 0.64 here); the fitted
+  // one keeps what half a sample of rounding leaves (1e-4 at most here).
   const int fundamentalPeriods = std::max(1, c.periods / c.strongest);
   const double before = Leakage(recording, c.start, c.length, std::max(1, static_cast<int>(std::lround(c.length / period))));
   const double after = Leakage(recording, fit->Start, fit->Length, c.strongest == 1 ? c.periods : fundamentalPeriods);
