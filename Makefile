@@ -32,6 +32,7 @@ test: build
 # The README's pictures, made by the program itself (offscreen).
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/screenshot docs
+	QT_QPA_PLATFORM=offscreen $(BUILD)/recording_pictures docs
 
 # The tests again under AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer;
 # .ci/run runs it after `make test`.

@@ -80,10 +80,17 @@ CommandLine Read(const QStringList& arguments, QtOptions qt, const QString& prog
     }
   }
 
+  parser.addPositionalArgument(QStringLiteral("file"),
+                               QStringLiteral("A lesson (.fourier), a recording (WAV, FLAC, Ogg) or a column of\n"
+                                              "values (CSV) to open."),
+                               QStringLiteral("[file]"));
+
   // A mistake first: "--help=foo" is not a request for help, nor "--bogus --help".
   if (!parser.parse(arguments)) return Mistake(program, parser.errorText());
-  if (!parser.positionalArguments().isEmpty()) {
-    return Mistake(program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+  // One file; Qt's options are known by name, so whatever else stands alone is a file.
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
+    return Mistake(program, QStringLiteral("Unexpected argument '%1': one file at a time.").arg(files[1]));
   }
   const QString language = parser.value(lang);
   if (!Languages().contains(language)) {
@@ -93,7 +100,7 @@ CommandLine Read(const QStringList& arguments, QtOptions qt, const QString& prog
   if (parser.isSet(help)) {
     // Without an application object Qt's usage line names the program "<executable_name>".
     const QString text = parser.helpText();
-    return Printed(QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(text.indexOf(u'\n')));
+    return Printed(QStringLiteral("Usage: %1 [options] [file]").arg(program) + text.mid(text.indexOf(u'\n')));
   }
   if (parser.isSet(version)) {
     return Printed(
@@ -101,6 +108,7 @@ CommandLine Read(const QStringList& arguments, QtOptions qt, const QString& prog
   }
   CommandLine command;
   command.language = language;
+  if (!files.isEmpty()) command.file = files.first();
   return command;
 }
 

@@ -16,6 +16,8 @@ namespace fourier {
 struct CommandLine {
   // The window's language: "pl" (the default: the texts as written) or "en".
   QString language = QStringLiteral("pl");
+  // A file to open once the window is shown (a lesson, a recording or data); empty for none.
+  QString file;
   // Set when the program ends here without opening the window: 0 after --help or --version,
   // 2 after a mistake in the command line.
   std::optional<int> exitCode;

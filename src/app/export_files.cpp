@@ -53,6 +53,8 @@ std::optional<QString> WriteMade(const QString& path, const std::function<QByteA
 
 }  // namespace
 
+std::optional<QString> WriteWhole(const QString& path, const QByteArray& bytes) { return WriteBytes(path, bytes); }
+
 QString WriteFailureText(const QString& path, const QString& reason) {
   return QCoreApplication::translate("fourier::Export", "Nie można zapisać pliku „%1”: %2")
       .arg(QDir::toNativeSeparators(path), reason);

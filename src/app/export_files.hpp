@@ -21,6 +21,9 @@ namespace fourier {
 inline constexpr int32_t kWavRate = 44100;
 inline constexpr int32_t kWavSeconds = 2;
 
+// Writes the bytes whole or not at all; the message when the file could not be written.
+std::optional<QString> WriteWhole(const QString& path, const QByteArray& bytes);
+
 // The message for a file that could not be written: "Nie można zapisać pliku „path”: reason".
 QString WriteFailureText(const QString& path, const QString& reason);
 

@@ -1,62 +1,239 @@
 #include "app/lesson_files.hpp"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <exception>
+
+#include "app/error_box.hpp"
+#include "app/export_files.hpp"
+#include "app/file_reading.hpp"
+#include "app/lesson_json.hpp"
+#include "app/opened_file.hpp"
+#include "app/span_dialog.hpp"
+#include "dsp/period_signal.hpp"
 
 namespace fourier {
 namespace {
 
-// A lesson is a few kilobytes; anything much larger is no lesson.
-constexpr qint64 kLargestLesson = 1 << 20;
+constexpr int kRecentCount = 8;
+const char* const kRecentKey = "recentFiles";
+
+bool SameLesson(const SavedLesson& a, const SavedLesson& b) {
+  const auto same = [](const GeneratorControls& x, const GeneratorControls& y) {
+    return x.Position == y.Position && x.Sine == y.Sine && x.Square == y.Square && x.Impulses == y.Impulses;
+  };
+  return a.Document == b.Document && same(a.Generator, b.Generator) && a.View == b.View;
+}
 
 }  // namespace
 
-QString LessonText(const std::string& text) {
-  return QCoreApplication::translate("fourier::Lesson", text.c_str());
-}
-
-QString LessonProblem(const QString& file, const LessonError& error) {
-  const QString reason = QCoreApplication::translate("fourier::Lesson", error.Reason)
-                             .replace(QLatin1String("%1"), QString::number(error.Step))
-                             .replace(QLatin1String("%2"), QString::fromStdString(error.Detail));
-  return QCoreApplication::translate("fourier::Lesson", "Lekcja „%1” pominięta: %2").arg(file, reason);
-}
-
-LessonFiles LoadLessons(const QStringList& folders) {
-  LessonFiles found;
-  for (const QString& folder : folders) {
-    const QDir dir(folder);
-    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-      QFile file(info.filePath());
-      if (info.size() > kLargestLesson) {
-        found.Problems << LessonProblem(info.fileName(), {FOURIER_TRANSLATE_NOOP("fourier::Lesson", "plik jest za duży"), 0, {}});
-        continue;
-      }
-      if (!file.open(QIODevice::ReadOnly)) {
-        found.Problems << LessonProblem(info.fileName(), {FOURIER_TRANSLATE_NOOP("fourier::Lesson", "nie można go odczytać (%2)"), 0,
-                                                           file.errorString().toStdString()});
-        continue;
-      }
-      const QByteArray text = file.readAll();
-      auto parsed = ParseLesson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-      if (auto* lesson = std::get_if<Lesson>(&parsed)) {
-        found.Lessons.push_back(std::move(*lesson));
-      } else {
-        found.Problems << LessonProblem(info.fileName(), std::get<LessonError>(parsed));
-      }
-    }
+LessonFiles::LessonFiles(TF_FFT* form, QWidget* window) : QObject(window), form_(form), window_(window) {
+  ActionOtworz = new QAction(this);
+  ActionOtworz->setShortcut(QKeySequence::Open);
+  ActionZapisz = new QAction(this);
+  ActionZapisz->setShortcut(QKeySequence::Save);
+  ActionZapiszJako = new QAction(this);
+  ActionZapiszJako->setShortcut(QKeySequence::SaveAs);
+  MenuOstatnie = new QMenu(window);
+  connect(ActionOtworz, &QAction::triggered, this, [this] { RunGuarded([this] { AskToOpen(); }); });
+  connect(ActionZapisz, &QAction::triggered, this, [this] { RunGuarded([this] { Save(); }); });
+  connect(ActionZapiszJako, &QAction::triggered, this, [this] { RunGuarded([this] { SaveAs(); }); });
+  // Whatever changes the lesson may make it differ from its file, or agree with it again.
+  connect(form_, &TF_FFT::documentChanged, this, &LessonFiles::Refresh);
+  connect(form_, &TF_FFT::historyChanged, this, &LessonFiles::Refresh);
+  connect(form_->SB_T, &QScrollBar::valueChanged, this, &LessonFiles::Refresh);
+  for (QRadioButton* button : {form_->RBs, form_->RBp, form_->RBt}) {
+    connect(button, &QRadioButton::toggled, this, &LessonFiles::Refresh);
   }
-  return found;
+  ShowRecent();
 }
 
-QStringList LessonFolders() {
-  QStringList folders{QStringLiteral(":/lessons")};
-  const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (!own.isEmpty()) folders << QDir(own).filePath(QStringLiteral("lessons"));
-  return folders;
+void LessonFiles::AddTo(QMenu* menu) {
+  QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().constFirst();
+  menu->insertAction(first, ActionOtworz);
+  menu->insertMenu(first, MenuOstatnie);
+  menu->insertAction(first, ActionZapisz);
+  menu->insertAction(first, ActionZapiszJako);
+  menu->insertSeparator(first);
+}
+
+void LessonFiles::Retranslate() {
+  ActionOtworz->setText(tr("O&twórz..."));
+  ActionZapisz->setText(tr("&Zapisz"));
+  ActionZapiszJako->setText(tr("Zapisz j&ako..."));
+  MenuOstatnie->setTitle(tr("Ostatnie p&liki"));
+  emit titleChanged();
+}
+
+SavedLesson LessonFiles::Current() const {
+  const Session& lesson = form_->Lesson();
+  return {lesson.State(), lesson.Generator(), lesson.View()};
+}
+
+bool LessonFiles::Modified() const {
+  if (saved_) return !SameLesson(Current(), *saved_);
+  return form_->Lesson().Steps().CanUndo();
+}
+
+QString LessonFiles::Title() const {
+  const QString program = TF_FFT::tr("Transformacja Fouriera");
+  if (path_.isEmpty()) return program + QStringLiteral("[*]");
+  return QStringLiteral("%1[*] — %2").arg(QFileInfo(path_).fileName(), program);
+}
+
+void LessonFiles::Refresh() { window_->setWindowModified(Modified()); }
+
+QStringList LessonFiles::Recent() const { return QSettings().value(QLatin1String(kRecentKey)).toStringList(); }
+
+void LessonFiles::Remember(const QString& path) {
+  QStringList recent = Recent();
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  recent.removeAll(absolute);
+  recent.prepend(absolute);
+  while (recent.size() > kRecentCount) recent.removeLast();
+  QSettings().setValue(QLatin1String(kRecentKey), recent);
+  folder_ = QFileInfo(absolute).absolutePath();
+  ShowRecent();
+}
+
+void LessonFiles::ShowRecent() {
+  MenuOstatnie->clear();
+  const QStringList recent = Recent();
+  for (int i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    QAction* action = MenuOstatnie->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+    connect(action, &QAction::triggered, this, [this, path] { RunGuarded([this, path] { Open(path); }); });
+  }
+  MenuOstatnie->setEnabled(!recent.isEmpty());
+}
+
+QString LessonFiles::Folder() const {
+  if (!path_.isEmpty()) return QFileInfo(path_).absolutePath();
+  return folder_.isEmpty() ? QDir::homePath() : folder_;
+}
+
+bool LessonFiles::Show(const SavedLesson& lesson, const QString& path) {
+  try {
+    form_->Otworz(lesson.Document, lesson.Generator, lesson.View);
+  } catch (const std::exception& failure) {
+    ReportMessage(OpenFailureText(path, QString::fromUtf8(failure.what())));
+    return false;
+  }
+  emit viewTaken();
+  return true;
+}
+
+bool LessonFiles::Open(const QString& path) {
+  auto read = ReadOpenedFile(path);
+  if (auto* message = std::get_if<QString>(&read)) {
+    ReportMessage(*message);
+    return false;
+  }
+  const OpenedFile& opened = std::get<OpenedFile>(read);
+  switch (opened.What) {
+    case OpenedFile::Kind::Lesson:
+      if (!Show(opened.LessonRead, path)) return false;
+      path_ = path;
+      saved_ = Current();
+      break;
+    case OpenedFile::Kind::Values: {
+      SavedLesson lesson = Current();
+      try {
+        TSampleArray signal;
+        ResamplePeriod(opened.Values, signal);
+        lesson.Document = DocumentOfSignal(signal);
+      } catch (const std::exception& failure) {
+        ReportMessage(OpenFailureText(path, QString::fromUtf8(failure.what())));
+        return false;
+      }
+      if (!Show(lesson, path)) return false;
+      break;
+    }
+    case OpenedFile::Kind::Recording:
+      if (!OpenRecording(opened.Sound, QFileInfo(path).fileName())) return false;
+      break;
+  }
+  Remember(path);
+  Refresh();
+  emit titleChanged();
+  return true;
+}
+
+bool LessonFiles::OpenRecording(const Recording& recording, const QString& name) {
+  SpanDialog dialog(recording, name, window_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  SavedLesson lesson = Current();
+  try {
+    TSampleArray signal;
+    const auto span = std::span(recording.Samples).subspan(static_cast<std::size_t>(dialog.SpanStart()),
+                                                           static_cast<std::size_t>(dialog.SpanLength()));
+    ResamplePeriod(span, signal);
+    lesson.Document = DocumentOfSignal(signal);
+  } catch (const std::exception& failure) {
+    ReportMessage(OpenFailureText(name, QString::fromUtf8(failure.what())));
+    return false;
+  }
+  const bool shown = Show(lesson, name);
+  Refresh();
+  return shown;
+}
+
+bool LessonFiles::AskToOpen() {
+  QFileDialog dialog(window_, tr("Otwórz lekcję, nagranie lub dane"), Folder(),
+                     tr("Wszystkie obsługiwane (*.fourier *.wav *.flac *.ogg *.oga *.opus *.csv *.txt);;"
+                        "Lekcje (*.fourier);;Nagrania (*.wav *.flac *.ogg *.oga *.opus);;Dane (*.csv *.txt);;"
+                        "Wszystkie pliki (*)"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  return Open(dialog.selectedFiles().constFirst());
+}
+
+bool LessonFiles::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+
+bool LessonFiles::SaveAs() {
+  const QString name = path_.isEmpty() ? QStringLiteral("lekcja.fourier") : QFileInfo(path_).fileName();
+  QFileDialog dialog(window_, tr("Zapisz lekcję"), QDir(Folder()).filePath(name), tr("Lekcje (*.fourier)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QLatin1String(kLessonSuffix));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  return SaveTo(dialog.selectedFiles().constFirst());
+}
+
+bool LessonFiles::SaveTo(const QString& path) {
+  const SavedLesson lesson = Current();
+  if (const std::optional<QString> failure = WriteWhole(path, LessonJson(lesson))) {
+    ReportMessage(*failure);
+    return false;
+  }
+  path_ = path;
+  saved_ = lesson;
+  Remember(path);
+  Refresh();
+  emit titleChanged();
+  return true;
+}
+
+bool LessonFiles::MayClose() {
+  if (!Modified()) return true;
+  QMessageBox box(QMessageBox::Question, TF_FFT::tr("Transformacja Fouriera"),
+                  path_.isEmpty() ? tr("Lekcja ma niezapisane zmiany. Zapisać ją przed zamknięciem?")
+                                  : tr("Lekcja „%1” ma niezapisane zmiany. Zapisać je przed zamknięciem?")
+                                        .arg(QFileInfo(path_).fileName()),
+                  QMessageBox::NoButton, window_);
+  QPushButton* save = box.addButton(tr("Zapisz"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(tr("Odrzuć"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(tr("Anuluj"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == discard) return true;
+  if (box.clickedButton() == save) return Save();
+  return false;
 }
 
 }  // namespace fourier

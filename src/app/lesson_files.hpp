@@ -1,32 +1,83 @@
 #pragma once
 
-// The guided lessons the program offers: those built into it (data/lessons) and those a
-// teacher puts into the user's lessons folder, one JSON file each. A file that is no lesson is
-// skipped with a message that names it and says why.
+// The lesson kept in files: Plik's "Otwórz…" (a lesson, a recording or a column of data),
+// "Zapisz", "Zapisz jako…" and the recent files; the file's name and the mark for unsaved
+// changes in the title; the question before a lesson with unsaved changes is closed. A file
+// that cannot be read gives one message naming it and the reason, and changes nothing.
 
-#include <QString>
-#include <QStringList>
-#include <vector>
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+#include <optional>
 
-#include "session/lesson.hpp"
+#include "app/recording_file.hpp"
+#include "app/tf_fft.hpp"
+#include "session/lesson_file.hpp"
 
 namespace fourier {
 
-struct LessonFiles {
-  std::vector<Lesson> Lessons;
-  QStringList Problems;  // "Lekcja „moja.json” pominięta: krok 2: brak tekstu"
+class LessonFiles : public QObject {
+  Q_OBJECT
+
+ public:
+  // Dialogs open over `window`; the lesson is the one `form` shows.
+  LessonFiles(TF_FFT* form, QWidget* window);
+
+  QAction* ActionOtworz = nullptr;
+  QAction* ActionZapisz = nullptr;
+  QAction* ActionZapiszJako = nullptr;
+  QMenu* MenuOstatnie = nullptr;  // the recent files, newest first
+
+  // Puts the actions at the top of `menu`.
+  void AddTo(QMenu* menu);
+  void Retranslate();
+
+  // The lesson file shown, empty before one is opened or saved.
+  const QString& FilePath() const { return path_; }
+  // Whether closing would lose something: a lesson file differs from what was saved; without
+  // one, any step can still be undone.
+  bool Modified() const;
+  // "name.fourier[*] — Transformacja Fouriera", or "Transformacja Fouriera[*]" without a file.
+  QString Title() const;
+  QStringList Recent() const;
+
+  // Opens any file the program reads; a recording first asks for its span. Returns whether the
+  // lesson now shows it.
+  bool Open(const QString& path);
+  // A recording as the lesson's signal, after the span dialog; `name` names it there.
+  bool OpenRecording(const Recording& recording, const QString& name);
+  // Asks for a file and opens it.
+  bool AskToOpen();
+  bool Save();    // to the lesson's file, or as a new one
+  bool SaveAs();  // asks where
+  bool SaveTo(const QString& path);
+  // Before the window closes: asks about unsaved changes (Zapisz, Odrzuć, Anuluj); returns
+  // whether it may close.
+  bool MayClose();
+
+ signals:
+  // The title or its mark may have changed.
+  void titleChanged();
+  // A file set the chart's view.
+  void viewTaken();
+
+ public slots:
+  // Looks again whether the lesson differs from its file.
+  void Refresh();
+
+ private:
+  SavedLesson Current() const;
+  // Shows the document with `lesson`'s generator and view as one step; a refusal is reported.
+  bool Show(const SavedLesson& lesson, const QString& path);
+  void Remember(const QString& path);
+  void ShowRecent();
+  QString Folder() const;
+
+  TF_FFT* form_;
+  QWidget* window_;
+  QString path_;
+  std::optional<SavedLesson> saved_;  // what the lesson file holds
+  QString folder_;               // where the last file was opened or saved
 };
-
-// Every *.json of the folders, in name order, folder after folder.
-LessonFiles LoadLessons(const QStringList& folders);
-
-// The built-in lessons' folder and the user's own ("…/fourier/lessons").
-QStringList LessonFolders();
-
-// A lesson text (a title or a step) in the language spoken now.
-QString LessonText(const std::string& text);
-
-// Why a file is no lesson, in the language spoken now.
-QString LessonProblem(const QString& file, const LessonError& error);
 
 }  // namespace fourier

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/error_box.hpp"
-#include "app/lesson_files.hpp"
+#include "app/guided_lessons.hpp"
 
 namespace fourier {
 

@@ -1,6 +1,7 @@
 // Fourier: a window that teaches the discrete Fourier transform.
 
 #include <QApplication>
+#include <QTimer>
 #include <memory>
 
 #include "app/app_identity.hpp"
@@ -32,5 +33,9 @@ int main(int argc, char* argv[]) {
 
   fourier::MainWindow window;  // the one window, for as long as the program runs
   window.show();
+  // Once the window is up, so that a recording's span dialog or a refusal opens over it.
+  if (!command.file.isEmpty()) {
+    QTimer::singleShot(0, &window, [&window, file = command.file] { window.OpenPath(file); });
+  }
   return application.exec();
 }

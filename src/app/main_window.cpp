@@ -13,6 +13,7 @@
 #include "app/error_box.hpp"
 #include "app/export_files.hpp"
 #include "app/language.hpp"
+#include "app/guided_lessons.hpp"
 #include "app/lesson_files.hpp"
 #include "app/readout_text.hpp"
 #include "dsp/tone.hpp"
@@ -23,6 +24,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   Form = new TF_FFT(this);
   setCentralWidget(Form);
   Sound = new SoundPlayer(this);
+  Files = new LessonFiles(Form, this);
+  Mic = new Microphone(this);
   CreateMenus();
 
   connect(Form, &TF_FFT::historyChanged, this, &MainWindow::NameSteps);
@@ -36,17 +39,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   SoundProblem = new QLabel(status);
   status->addPermanentWidget(SoundProblem);
   ShowSoundAvailability();
+  CreateFileActions();
   connect(Sound, &SoundPlayer::availabilityChanged, this, &MainWindow::ShowSoundAvailability);
   connect(Sound, &SoundPlayer::playingChanged, this, [this](bool playing) {
     ActionOdtwarzaj->setChecked(playing);
     ShowSoundAvailability();
   });
-  // While the tone plays, every change of the signal is heard.
   ShowChallenge();
   connect(Form, &TF_FFT::historyChanged, this, &MainWindow::ShowChallenge);
   connect(Form, &TF_FFT::documentChanged, this, [this] {
     if (Harmonics->isVisible()) Harmonics->Refresh();
     ShowChallenge();
+    // While the tone plays, every change of the signal is heard.
     if (!Sound->Playing()) return;
     // Possibly during a paint event: a failure's box waits until it is over.
     RunGuarded([this] { Sound->Update(SignalSpectrum(Form->State())); }, /*insidePaintEvent=*/true);
@@ -62,6 +66,9 @@ MainWindow::~MainWindow() {
   // The player and the lesson's window outlive this part of the window and still signal while
   // they go (the player stops): nothing of theirs may reach the menus any more.
   Sound->disconnect(this);
+  Mic->disconnect(this);
+  Files->disconnect(this);
+  Form->disconnect(Files);
   Form->disconnect(this);
 }
 
@@ -118,7 +125,10 @@ void MainWindow::CreateMenus() {
     action->setCheckable(true);
     action->setActionGroup(views);
     action->setShortcut(key);
-    connect(action, &QAction::triggered, this, [this, view] { RunGuarded([this, view] { Form->Lesson().SetView(view); }); });
+    connect(action, &QAction::triggered, this, [this, view] {
+      RunGuarded([this, view] { Form->Lesson().SetView(view); });
+      Files->Refresh();
+    });
     return action;
   };
   ActionAmplituda = addView(ChartView::Amplitude, QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -230,7 +240,6 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::Retranslate() {
-  setWindowTitle(tr("Transformacja Fouriera"));
   // Mnemonics keep clear of the buttons' Alt+D, Alt+Z and Alt+S.
   MenuPlik->setTitle(tr("&Plik"));
   ActionPng->setText(tr("Zapisz &obraz PNG..."));
@@ -274,6 +283,7 @@ void MainWindow::Retranslate() {
   LessonDock->setWindowTitle(tr("Lekcja"));
   Lesson->Retranslate();
   ShowChallenge();
+  RetranslateFiles();
   MenuPomoc->setTitle(tr("Pomo&c"));
   ActionOProgramie->setText(tr("&O programie"));
 }
@@ -396,7 +406,7 @@ void MainWindow::ShowChallenge() {
 }
 
 void MainWindow::OfferLessons() {
-  LessonFiles found = LoadLessons(LessonFolders());
+  FoundLessons found = LoadLessons(LessonFolders());
   Lessons = std::move(found.Lessons);
   LessonProblems = found.Problems;
   for (const QString& problem : LessonProblems) qWarning("%s", qPrintable(problem));

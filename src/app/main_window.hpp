@@ -13,6 +13,8 @@
 
 #include "app/harmonic_table.hpp"
 #include "app/lesson_panel.hpp"
+#include "app/lesson_files.hpp"
+#include "app/microphone.hpp"
 #include "app/sound_player.hpp"
 #include "app/tf_fft.hpp"
 
@@ -27,6 +29,8 @@ class MainWindow : public QMainWindow {
 
   TF_FFT* Form = nullptr;
   SoundPlayer* Sound = nullptr;
+  LessonFiles* Files = nullptr;  // Plik's lesson files: open, save, recent, the title's mark
+  Microphone* Mic = nullptr;
 
   QMenu* MenuPlik = nullptr;
   QMenu* MenuEdycja = nullptr;
@@ -44,6 +48,7 @@ class MainWindow : public QMainWindow {
   QAction* ActionZakoncz = nullptr;
   QAction* ActionKopiuj = nullptr;
   QAction* ActionOdtwarzaj = nullptr;  // checked while the tone plays
+  QAction* ActionNagraj = nullptr;     // a second from the microphone
   QAction* ActionCofnij = nullptr;
   QAction* ActionPonow = nullptr;
   QAction* ActionAmplituda = nullptr;
@@ -75,8 +80,16 @@ class MainWindow : public QMainWindow {
   // Why there is no sound, shown in the status bar while the player is unavailable.
   QLabel* SoundProblem = nullptr;
 
+  // Opens a file of any kind the program reads (the command line's, a dropped one).
+  bool OpenPath(const QString& path);
+
  protected:
   void changeEvent(QEvent* event) override;
+  // Asks before a lesson with unsaved changes is closed.
+  void closeEvent(QCloseEvent* event) override;
+  // A file dropped on the window is opened.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateMenus();
@@ -94,6 +107,14 @@ class MainWindow : public QMainWindow {
   void OfferLessons();
   // Widens the window by a panel shown beside it, or narrows it by one hidden.
   void MakeRoomFor(QDockWidget* dock, bool shown);
+  // The files' actions, the microphone and the title (main_window_files.cpp).
+  void CreateFileActions();
+  void RetranslateFiles();
+  void ShowTitle();
+  // The view menu checks the view the lesson shows.
+  void ShowView();
+  void Record();
+  void ShowRecordingAvailability();
 
   QString exportFolder_;  // where the last export went
 };

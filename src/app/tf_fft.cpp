@@ -216,6 +216,25 @@ void TF_FFT::PunktU(int x, int y) {
   RunGuarded([this, x, y] { session_.PunktU(x, y); });
 }
 
+void TF_FFT::Otworz(const Document& document, const GeneratorControls& generator, ChartView view) {
+  const GeneratorControls before = Controls();
+  // Set without their signals: the session takes the settings with the document, in one pass.
+  const auto show = [this](const GeneratorControls& controls) {
+    for (QWidget* control : std::initializer_list<QWidget*>{SB_T, RBs, RBp, RBt}) control->blockSignals(true);
+    SB_T->setValue(controls.Position.value());
+    // One of the group checked unchecks the others.
+    (controls.Square ? RBp : controls.Impulses ? RBt : RBs)->setChecked(true);
+    for (QWidget* control : std::initializer_list<QWidget*>{SB_T, RBs, RBp, RBt}) control->blockSignals(false);
+  };
+  show(generator);
+  try {
+    session_.Otworz(document, Controls(), view);
+  } catch (...) {
+    show(before);
+    throw;
+  }
+}
+
 Canvas& TF_FFT::BeginPass(bool clearsWholeBox) {
   QImage* picture = nullptr;
   try {

@@ -62,6 +62,11 @@ class TF_FFT : public QWidget, private SessionView {
   void Resize();              // the window's client area changed size
   void PunktU(int x, int y);  // a mouse press in Ramka
 
+  // Shows a lesson from a file: the generator's controls set to its settings, then the session
+  // takes it as one step (Session::Otworz). Refused, the controls are put back and the failure
+  // propagates; nothing else changes.
+  void Otworz(const Document& document, const GeneratorControls& generator, ChartView view);
+
  signals:
   void readoutChanged(const QString& text);
   // The document is other than it was (an action, an undo, a redo).

@@ -221,6 +221,27 @@ void Session::SetView(ChartView view) {
   Rysuj();
 }
 
+void Session::Otworz(const Document& document, const GeneratorControls& generator, ChartView view) {
+  const GeneratorControls oldGenerator = generator_;
+  const ChartView oldView = chartView_;
+  Step({FOURIER_TRANSLATE_NOOP("fourier::Session", "otwarcie pliku")}, [&] {
+    generator_ = generator;
+    chartView_ = view;
+    static_cast<Document&>(state_) = document;
+    state_.Mode = ModeRedraw;
+    try {
+      Rysuj();
+    } catch (...) {
+      // The pass put the document back but drew it with the file's generator and view.
+      generator_ = oldGenerator;
+      chartView_ = oldView;
+      state_.Mode = ModeRedraw;
+      view_.PassWanted();
+      throw;
+    }
+  });
+}
+
 void Session::Restore(const Document& document) {
   CarryOutPending();
   static_cast<Document&>(state_) = document;

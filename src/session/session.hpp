@@ -76,6 +76,12 @@ class Session {
   void SetChartFocus(bool focused);  // the chart gained or lost the keyboard
   void KlawiszWykresu(ChartKey key);
   void SetView(ChartView view);
+  // Takes a document read from a file (a lesson, a recording, data) with the generator's
+  // settings and the view to show it in, as one step, "otwarcie pliku"; the generator and the
+  // view are not part of the step, as they never are. The document is drawn as it is, with
+  // its Spectrum as given. Refused, nothing changes: the document, the generator and the view
+  // stay as they were, and a redraw of them is pending.
+  void Otworz(const Document& document, const GeneratorControls& generator, ChartView view);
   void Undo();
   void Redo();
   // The words drawn in the plots changed language: the box is drawn again from the document.

@@ -1,5 +1,6 @@
 // The window tests run on Qt's offscreen platform at 96 dpi, with one application object and
 // no sound device, in a process set up as the program's own.
+// no sound device, and settings of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,9 @@ int main(int argc, char* argv[]) {
   // developer's desktop and the play action is the same on every machine.
   QTemporaryDir nowhere;
   qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath(QStringLiteral("no-server"))).toUtf8());
+  // The recent files and other settings in a folder of the run's own, not the user's.
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -72,7 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
                     // Anything else is a mistake already before the display is opened.
                     Case{"UnknownOptionEarly", {"--bogus"}, kEarly, 2, "", "'bogus'"},
                     Case{"UnknownOptionBeforeHelpEarly", {"--bogus", "--help"}, kEarly, 2, "", "'bogus'"},
-                    Case{"StrayArgumentEarly", {"signal.csv"}, kEarly, 2, "", "'signal.csv'"},
                     Case{"QtOptionWithoutItsValueEarly", {"-platform"}, kEarly, 2, "", "'-platform'"},
                     // --help and --version take no value: one given is a mistake, not a request.
                     Case{"HelpWithAValue", {"--help=foo"}, kEarly, 2, "", "'--help'"},
@@ -80,14 +79,25 @@ INSTANTIATE_TEST_SUITE_P(
                     // After QApplication, what is left is the program's alone.
                     Case{"UnknownOptionLate", {"--bogus"}, kLate, 2, "", "'bogus'"},
                     Case{"QtOptionLeftOverLate", {"-platform", "xcb"}, kLate, 2, "", "'platform'"},
-                    Case{"StrayArgumentLate", {"signal.csv"}, kLate, 2, "", "'signal.csv'"}),
+                    // One file is what the program opens; a second is a mistake.
+                    Case{"ASecondFileEarly", {"a.fourier", "signal.csv"}, kEarly, 2, "", "'signal.csv'"},
+                    Case{"ASecondFileLate", {"a.fourier", "signal.csv"}, kLate, 2, "", "'signal.csv'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineFile, TheOneFileIsOpenedOnceQtHasTakenItsOptions) {
+  const CommandLine late = ParseCommandLine({"/usr/bin/fourier", "--lang", "en", "lekcja 1.fourier"}, kLate);
+  EXPECT_FALSE(late.exitCode);
+  EXPECT_EQ(late.file, "lekcja 1.fourier");
+  EXPECT_EQ(late.language, "en");
+  // Before QApplication the value of a Qt option cannot be told from a file.
+  EXPECT_EQ(ParseCommandLine({"/usr/bin/fourier", "-platform", "xcb"}, kEarly).file, "");
+}
 
 TEST(CommandLineHelp, ListsEveryOptionUnderTheProgramsNameAndEnds) {
   for (const char* help : {"--help", "-h"}) {
     const CommandLine command = ParseCommandLine({"/usr/bin/fourier", "-platform", "xcb", help}, kEarly);
     EXPECT_EQ(command.exitCode, 0);
-    EXPECT_TRUE(command.out.startsWith("Usage: fourier [options]\n")) << qPrintable(command.out);
+    EXPECT_TRUE(command.out.startsWith("Usage: fourier [options] [file]\n")) << qPrintable(command.out);
     for (const char* option : {"--help", "--version", "--lang <language>"}) {
       EXPECT_TRUE(command.out.contains(option)) << option << " missing from:\n" << qPrintable(command.out);
     }

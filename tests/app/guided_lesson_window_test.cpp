@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "app/error_box.hpp"
-#include "app/lesson_files.hpp"
+#include "app/guided_lessons.hpp"
 #include "app/main_window.hpp"
 
 namespace fourier {
@@ -63,7 +63,7 @@ TEST(GuidedLessonWindow, ABrokenLessonFileIsSkippedWithItsReason) {
   write("a-dobra.json", R"({"title": "Dobra", "steps": [{"text": "Czytaj."}]})");
   write("b-zla.json", R"({"title": "Zła", "steps": [{"text": "a", "until": {"kolor": 1}}]})");
   write("c-pusta.json", "");
-  const LessonFiles found = LoadLessons({folder.path()});
+  const FoundLessons found = LoadLessons({folder.path()});
   ASSERT_EQ(found.Lessons.size(), 1u);
   EXPECT_EQ(found.Lessons[0].Title, "Dobra");
   ASSERT_EQ(found.Problems.size(), 2);

@@ -101,8 +101,7 @@ TEST_P(TooSmallTest, IsRefusedWithTheMessageThatSaysWhy) {
   const Case& c = GetParam();
   ASSERT_EQ(window->Ramka->size(), QSize(513, 480));  // the scale the documents are made for
   ASSERT_TRUE(SetLanguage(QString::fromLatin1(c.language)));
-  window->SetView(c.view);
-  window->Restore(c.document());
+  window->Lesson().Otworz(c.document(), window->Lesson().Generator(), c.view);
   Settle();
   ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
   const Document before = State();

@@ -29,11 +29,12 @@ void Settle() {
   for (int n = 0; n < 3; ++n) QApplication::processEvents();
 }
 
-// Every text a user reads in the lesson's window and the menus, in a fixed order.
+// Every text a user reads in the lesson's window and the menus, in a fixed order (the title
+// without the place of its mark for unsaved changes).
 QStringList TextsOf(const MainWindow& main) {
   const TF_FFT& f = *main.Form;
   QStringList texts{
-      main.windowTitle(), f.RBs->text(),        f.RBp->text(),        f.RBt->text(),        f.Kl_zero->text(),
+      QString(main.windowTitle()).remove(QStringLiteral("[*]")), f.RBs->text(),        f.RBp->text(),        f.RBt->text(),        f.Kl_zero->text(),
       f.Kl_plus->text(),  f.Kl_szum->text(),    f.Label1->text(),     f.SB_T->toolTip(),    f.RBs->toolTip(),
       f.RBp->toolTip(),   f.Kl_zero->toolTip(), f.Kl_plus->toolTip(), f.Kl_szum->toolTip(), f.Ramka->accessibleName()};
   for (QAction* menu : main.menuBar()->actions()) texts << menu->text();

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,7 +115,8 @@ class MainWindowTest : public testing::Test {
 };
 
 TEST_F(MainWindowTest, TheLessonsWindowIsTheCentralAreaBetweenTheMenusAndTheStatusBar) {
-  EXPECT_EQ(main->windowTitle(), QStringLiteral("Transformacja Fouriera"));
+  // As the desktop shows it: no lesson file, nothing changed yet.
+  EXPECT_EQ(main->windowHandle()->title(), QStringLiteral("Transformacja Fouriera"));
   EXPECT_EQ(form->size(), QSize(634, 496));
   EXPECT_EQ(form->Ramka->size(), QSize(513, 480));
   EXPECT_EQ(form->geometry().top(), main->menuBar()->geometry().bottom() + 1);
@@ -335,6 +338,14 @@ TEST_F(MainWindowTest, TheShortcutsReachTheirActions) {
   QTest::qWait(150);
   EXPECT_TRUE(Doc().Zeroed);
   EXPECT_EQ(Steps().Count(), steps + 1);
+  // The lesson has changed: closing asks first, and the changes are thrown away.
+  QTimer::singleShot(50, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == QStringLiteral("Odrzuć")) button->click();
+    }
+  });
   QTest::keySequence(main->windowHandle(), main->ActionZakoncz->shortcut());
   Settle();
   EXPECT_FALSE(main->isVisible());

@@ -19,7 +19,9 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QFile>
 #include <QWindow>
 #include <cmath>
 #include <cstdio>
@@ -161,10 +163,36 @@ class Monkey {
 
   // The harmonic table and the options around it: a typed harmonic, the first terms kept, an
   // empty spectrum, a series, normalising switched, the period snapped, the axes, a window,
-  // the challenge, a guided lesson.
+  // the challenge, a guided lesson, a lesson file saved and opened, a column of values opened.
   int TermByTerm(std::string& what) {
     HarmonicTable& table = *m_.Harmonics;
-    switch (Uniform(0, 10)) {
+    switch (Uniform(0, 11)) {
+      case 11: {
+        // The lesson kept and opened back, or a column of values opened, from files of the run's own.
+        const QString lesson = files_.filePath(QStringLiteral("monkey.fourier"));
+        const QString values = files_.filePath(QStringLiteral("values.csv"));
+        switch (Uniform(0, 2)) {
+          case 0:
+            what = "lesson saved";
+            m_.Files->SaveTo(lesson);
+            break;
+          case 1:
+            what = "lesson opened";
+            m_.Files->Open(lesson);
+            break;
+          default: {
+            QFile file(values);
+            if (file.open(QIODevice::WriteOnly)) {
+              const int count = OneOf({3, 256, 300});
+              for (int n = 0; n < count; ++n) file.write(QByteArray::number(Uniform(-1000, 1000) / 100.0) + "\n");
+            }
+            file.close();
+            what = "values opened";
+            m_.Files->Open(values);
+          }
+        }
+        break;
+      }
       case 10: {
         LessonPanel& lesson = *m_.Lesson;
         if (m_.Lessons.empty()) break;
@@ -439,6 +467,7 @@ class Monkey {
   TF_FFT& w_;
   std::mt19937_64 random_;
   std::function<std::size_t()> boxes_;
+  QTemporaryDir files_;  // the files the monkey saves and opens
 };
 
 // What a fresh redraw of the document shows at the paint box's size and ratio. One canvas

@@ -66,6 +66,27 @@ TEST(NoAudioDevice, TheWindowDisablesPlayingAndTheStatusBarSaysWhy) {
   SetErrorPresenter(nullptr);
 }
 
+// Recording waits as playing does: disabled, saying why, never a box.
+TEST(NoAudioDevice, TheWindowDisablesRecordingAndSaysWhy) {
+  std::vector<QString> boxes;
+  SetErrorPresenter([&boxes](const QString&, const QString& text) { boxes.push_back(text); });
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_FALSE(window.Mic->Available());
+  EXPECT_FALSE(window.ActionNagraj->isEnabled());
+  EXPECT_EQ(window.ActionNagraj->statusTip(), QStringLiteral("Brak urządzenia do nagrywania dźwięku"));
+  const Document before = window.Form->State();
+  window.ActionNagraj->trigger();
+  QTest::keySequence(window.windowHandle(), window.ActionNagraj->shortcut());
+  EXPECT_FALSE(window.Mic->Start());
+  QApplication::processEvents();
+  EXPECT_FALSE(window.Mic->Busy());
+  EXPECT_EQ(window.Form->State(), before);
+  EXPECT_TRUE(boxes.empty());
+  SetErrorPresenter(nullptr);
+}
+
 }  // namespace
 }  // namespace fourier
 

@@ -374,12 +374,14 @@ void FuzzPaintPass(const uint8_t* data, size_t size) {
 }
 
 std::span<const FuzzTarget> AllFuzzTargets() {
-  static constexpr std::array<FuzzTarget, 5> kTargets{{
+  static constexpr std::array<FuzzTarget, 7> kTargets{{
       {"transforms", FuzzTransforms},
       {"plot_samples", FuzzPlotSamples},
       {"spectrum_chart", FuzzSpectrumChart},
       {"click_edit", FuzzClickEdit},
       {"paint_pass", FuzzPaintPass},
+      {"lesson_file", FuzzLessonFile},
+      {"csv_reader", FuzzCsvReader},
   }};
   return kTargets;
 }

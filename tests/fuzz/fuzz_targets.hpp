@@ -30,6 +30,12 @@ void FuzzClickEdit(const uint8_t* data, size_t size);
 // A whole pass of any mode (invalid ones too), any size, generator controls and document.
 void FuzzPaintPass(const uint8_t* data, size_t size);
 
+// The lesson file's checks (session/lesson_file.hpp) on any fields (fuzz_lesson_file.cpp).
+void FuzzLessonFile(const uint8_t* data, size_t size);
+
+// The CSV reader on any text, then the signal made of its values (fuzz_csv_reader.cpp).
+void FuzzCsvReader(const uint8_t* data, size_t size);
+
 struct FuzzTarget {
   const char* name;  // the folder under tests/fuzz/corpus and tests/fuzz/regressions
   void (*body)(const uint8_t* data, size_t size);

@@ -47,7 +47,7 @@ row "--version=1" 2 "" "fourier: *'--version'*" --version=1
 # A mistyped option is a mistake before the display is looked for, so also without one.
 row "--bogus without a display" 2 "" "fourier: *'bogus'*" --bogus
 row "--bogus before --help" 2 "" "fourier: *'bogus'*" --bogus --help
-row "a stray argument" 2 "" "fourier: *'signal.csv'*" signal.csv
+row "a second file" 2 "" "fourier: *'b.csv'*one file*" a.fourier b.csv
 # With a platform that needs no display, Qt takes -platform out; only --bogus is left to refuse.
 row "-platform offscreen --bogus" 2 "" "$usage" -platform offscreen --bogus
 [[ $err == *"'bogus'"* && $err != *"'platform'"* ]] || fail "-platform offscreen --bogus: not about bogus alone: '$err'"

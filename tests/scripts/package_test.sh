@@ -50,7 +50,7 @@ desktops=("$root"/usr/share/applications/*.desktop)
 id=$(basename "${desktops[0]}" .desktop)
 expected=$(printf '%s\n' usr/bin/fourier "usr/share/applications/$id.desktop" \
   usr/share/icons/hicolor/scalable/apps/fourier.svg "usr/share/metainfo/$id.metainfo.xml" \
-  usr/share/man/man1/fourier.1.gz | sort)
+  "usr/share/mime/packages/$id.xml" usr/share/man/man1/fourier.1.gz | sort)
 found=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 [[ $found == "$expected" ]] || fail "files in the package:"$'\n'"$found"$'\n'"expected:"$'\n'"$expected"
 [[ -x $root/usr/bin/fourier ]] || fail "usr/bin/fourier is not executable"
@@ -63,7 +63,7 @@ if ! desktop-file-validate "$desktop" >"$scratch/dfv" 2>&1 || grep -qE ': (error
   fail "desktop-file-validate:"$'\n'"$(<"$scratch/dfv")"
 fi
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-[[ $(entry Exec) == fourier ]] || fail "Exec=$(entry Exec), expected the installed fourier"
+[[ $(entry Exec) == "fourier %f" ]] || fail "Exec=$(entry Exec), expected the installed fourier with the file opened"
 [[ -f $root/usr/share/icons/hicolor/scalable/apps/$(entry Icon).svg ]] || fail "Icon=$(entry Icon) is not installed"
 appstreamcli validate --strict --no-net "$metainfo" >"$scratch/as" 2>&1 || fail "appstreamcli validate:"$'\n'"$(<"$scratch/as")"
 # The tree check also finds the desktop entry the metadata launches.
@@ -72,6 +72,14 @@ appstreamcli validate-tree --strict --no-net "$root" >"$scratch/ast" 2>&1 ||
 grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metadata does not launch $id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
+
+# The lesson file's type: the database built from the package knows *.fourier by it, and the
+# desktop entry opens it, with the file's path as the program's argument.
+mkdir -p "$scratch/mime/packages"
+cp "$root/usr/share/mime/packages/$id.xml" "$scratch/mime/packages/"
+update-mime-database "$scratch/mime" >"$scratch/umd" 2>&1 || fail "update-mime-database:"$'\n'"$(<"$scratch/umd")"
+grep -qx 'application/x-fourier-lesson:\*\.fourier' "$scratch/mime/globs" || fail "*.fourier is not application/x-fourier-lesson"
+[[ $(entry MimeType) == *application/x-fourier-lesson\;* ]] || fail "the desktop entry does not open application/x-fourier-lesson"
 
 # The manual page formats without a warning and names the version.
 zcat "$root/usr/share/man/man1/fourier.1.gz" >"$scratch/fourier.1"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <new>
 
@@ -366,6 +367,75 @@ TEST_F(SessionTest, TheReadoutNamesWhatIsPointedAt) {
   EXPECT_EQ(session.StatusReadout().Index, 127);
   session.SetChartFocus(false);
   EXPECT_EQ(session.StatusReadout().What, Readout::Kind::Nothing);
+}
+
+// A document as a file brings it: values a pass never makes (a signed zero, a subnormal, the
+// largest double's neighbourhood kept small enough to draw), and a spectrum taken as given.
+Document FileDocument() {
+  Document document;
+  for (int i = 1; i <= 256; ++i) document.Signal[i] = std::sin(i * 0.3) + (i % 5);
+  document.Signal[7] = -0.0;
+  document.Signal[9] = 4.9e-324;
+  document.Spectrum = document.Signal;
+  RealFFT(document.Spectrum, 128, +1);
+  return document;
+}
+
+TEST_F(SessionTest, OpeningAFileIsOneStepThatTakesItsDocumentGeneratorAndView) {
+  BuildTheSquareWave();
+  const Document before = Doc();
+  const int steps = session.Steps().Count();
+  const Document file = FileDocument();
+  const GeneratorControls impulses{30, false, false, true};
+  view.Forget();
+  session.Otworz(file, impulses, ChartView::Phase);
+  // Bit for bit, the spectrum as given rather than recomputed.
+  EXPECT_EQ(std::memcmp(&Doc(), &file, sizeof(Document)), 0);
+  EXPECT_EQ(session.Generator().Position, 30);
+  EXPECT_TRUE(session.Generator().Impulses);
+  EXPECT_EQ(session.View(), ChartView::Phase);
+  EXPECT_EQ(session.State().Mode, ModeIdle);
+  ASSERT_EQ(view.passStarts.size(), 1u);
+  EXPECT_EQ(view.PassCalls(0), Redrawn(file, impulses, ChartView::Phase));
+  ASSERT_EQ(session.Steps().Count(), steps + 1);
+  EXPECT_EQ(std::string(session.Steps().ToUndo().Name.Source), "otwarcie pliku");
+  // Undo gives back what the user had; the generator and the view are not part of a step.
+  session.Undo();
+  EXPECT_EQ(Doc(), before);
+  EXPECT_EQ(session.View(), ChartView::Phase);
+  session.Redo();
+  EXPECT_EQ(std::memcmp(&Doc(), &file, sizeof(Document)), 0);
+}
+
+TEST_F(SessionTest, AFileThatCannotBeDrawnChangesNothing) {
+  BuildTheSquareWave();
+  const Document before = Doc();
+  const int steps = session.Steps().Count();
+  // No picture to draw on (a machine short of memory): the open is refused.
+  view.noPicture = true;
+  EXPECT_THROW(session.Otworz(FileDocument(), GeneratorControls{0, false, false, true}, ChartView::Decibel),
+               std::bad_alloc);
+  EXPECT_EQ(Doc(), before);
+  EXPECT_EQ(session.Steps().Count(), steps);
+  EXPECT_EQ(session.View(), ChartView::Amplitude);
+  EXPECT_EQ(session.Generator().Position, kSquare256.Position);
+  EXPECT_TRUE(session.Generator().Square);
+  // A redraw of what the user has is pending, with the generator and the view they had.
+  EXPECT_EQ(session.State().Mode, ModeRedraw);
+  view.noPicture = false;
+  view.Forget();
+  session.Rysuj();
+  EXPECT_TRUE(view.PassCalls(0) == Redrawn(before, kSquare256)) << "the redraw is not of what the user has";
+}
+
+TEST_F(SessionTest, AFileOpenedBeforeTheFirstActivationIsNotWipedByIt) {
+  // "fourier lesson.fourier": the file is opened before the window is first activated.
+  const Document file = FileDocument();
+  session.Otworz(file, kSine, ChartView::Amplitude);
+  session.Activate();
+  session.Rysuj();
+  EXPECT_EQ(std::memcmp(&Doc(), &file, sizeof(Document)), 0);
+  EXPECT_EQ(session.Steps().Count(), 1);
 }
 
 }  // namespace
