@@ -81,8 +81,13 @@ void CheckEdit(const char* target, const PassCase& c, const FormState& form, con
   const long double re0 = c.document.Spectrum[2 * h + 1], im0 = c.document.Spectrum[2 * h + 2];
   const long double re = form.Spectrum[2 * h + 1], im = form.Spectrum[2 * h + 2];
   const long double was = std::hypot(re0, im0), is = std::hypot(re, im);
+  // The parts are stored as doubles: a denormal one is rounded to a step of 4.9e-324, whatever
+  // its size, so two such steps are allowed besides the relative error.
+  constexpr long double kDenormalSteps = 1e-323L;
   if (c.view == ChartView::Phase) {
-    if (std::fabs(is - was) > 1e-12L * was) Broken(target, "a click in the phase view changed the amplitude");
+    if (std::fabs(is - was) > 1e-12L * was + kDenormalSteps) {
+      Broken(target, "a click in the phase view changed the amplitude");
+    }
     return;
   }
   if (was == 0 && is != 0) Broken(target, "a click gave a harmonic of amplitude 0 an amplitude");
@@ -90,7 +95,8 @@ void CheckEdit(const char* target, const PassCase& c, const FormState& form, con
   // the factor of a click, is negative (plot/chart_scale.hpp): there a click turns the phase by
   // 180 degrees, as the layout's arithmetic has it.
   const bool phaseKept = areaHeight >= 0;
-  if (std::fabs(re * im0 - im * re0) > 1e-12L * was * is || (phaseKept && re * re0 + im * im0 < 0)) {
+  if (std::fabs(re * im0 - im * re0) > (1e-12L * was + kDenormalSteps) * is + kDenormalSteps * was ||
+      (phaseKept && re * re0 + im * im0 < 0)) {
     Broken(target, "a click in the amplitude or decibel view turned the phase");
   }
 }
