@@ -359,9 +359,11 @@ void MainWindow::ShowSoundAvailability() {
   // The reason in full on the action and the label's tooltip, and in the status bar until a
   // readout takes its place; the label itself stays short, so the readouts keep their room.
   const QString reason = Sound->UnavailableReason();
-  // A reason shown before gives way to the new one, or to nothing once the sound is back.
+  // A reason shown before (this one's, or the microphone's, which matters less) gives way to the
+  // new one, or to nothing once the sound is back.
   const QString shown = statusBar()->currentMessage();
-  const bool ours = shown.isEmpty() || shown == ActionOdtwarzaj->statusTip();
+  const bool ours = shown.isEmpty() || shown == ActionOdtwarzaj->statusTip() ||
+                    (ActionNagraj != nullptr && shown == ActionNagraj->statusTip());
   ActionOdtwarzaj->setStatusTip(reason);
   SoundProblem->setText(available ? QString() : tr("Bez dźwięku"));
   SoundProblem->setToolTip(reason);

@@ -37,8 +37,11 @@ std::optional<HarmonicParts> StepHarmonic(const Document& document, int h, int s
   }
   const long double factor = std::pow(10.0L, steps / 20.0L);
   const HarmonicParts parts{factor * spectrum[2 * h + 1], factor * spectrum[2 * h + 2]};
-  StoreDouble(parts.re);  // EOverflow before anything is asked of the pass
+  // EOverflow before anything is asked of the pass: for each part, and for the amplitude,
+  // which two parts that fit can still exceed.
+  StoreDouble(parts.re);
   StoreDouble(parts.im);
+  StoreDouble(std::sqrt(parts.re * parts.re + parts.im * parts.im));
   return parts;
 }
 

@@ -23,6 +23,12 @@ enum class PaintMode : int32_t {
 };
 using enum PaintMode;
 
+// The highest request code: the codes run from ModeRestart up to it without a gap. A new code
+// is added after the last one and moves this with it, so that whatever walks every request
+// (the fuzz targets do) takes the new one in.
+inline constexpr PaintMode kLastPaintMode = ModeSetHarmonic;
+static_assert(static_cast<int32_t>(ModeRestart) == 0);
+
 struct PaintRequest {
   PaintMode Mode = ModeRestart;
   Int32 ClickX = 0;  // last mouse press in Ramka, pixels from its left edge

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,55 @@ TEST(SavedInputFolders, EveryTargetHasSeeds) {
   for (const FuzzTarget& target : AllFuzzTargets()) {
     const fs::path dir = kFuzzDir / "corpus" / target.name;
     EXPECT_TRUE(fs::is_directory(dir) && !fs::is_empty(dir)) << dir << " holds no seeds";
+  }
+}
+
+// A target is named in four places; one left out of the build or of scripts/fuzz would never
+// be fuzzed, and its seeds would only run here.
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> NamesOfTheBodies() {
+  std::vector<std::string> names;
+  for (const FuzzTarget& target : AllFuzzTargets()) names.emplace_back(target.name);
+  return Sorted(names);
+}
+
+// FOURIER_FUZZ_TARGETS of tests/fuzz/fuzz_bodies.cmake, which the libFuzzer build makes.
+std::vector<std::string> NamesBuilt() {
+  std::vector<std::string> names;
+  std::stringstream list(FOURIER_FUZZ_TARGETS);
+  for (std::string name; std::getline(list, name, ',');) names.push_back(name);
+  return Sorted(names);
+}
+
+// The all_targets=( ... ) list of scripts/fuzz, a name a line, each with its comment.
+std::vector<std::string> NamesScriptsFuzzRuns() {
+  std::ifstream script(FOURIER_FUZZ_SCRIPT);
+  std::vector<std::string> names;
+  bool inList = false;
+  for (std::string line; std::getline(script, line);) {
+    if (line.rfind("all_targets=(", 0) == 0) {
+      inList = true;
+    } else if (inList && line.rfind(")", 0) == 0) {
+      break;
+    } else if (inList) {
+      std::istringstream words(line);
+      std::string name;
+      if (words >> name && name.front() != '#') names.push_back(name);
+    }
+  }
+  return Sorted(names);
+}
+
+TEST(FuzzTargetLists, EveryBodyIsBuiltRunAndHasItsEntryPoint) {
+  EXPECT_EQ(NamesBuilt(), NamesOfTheBodies()) << "tests/fuzz/fuzz_bodies.cmake and AllFuzzTargets differ";
+  EXPECT_EQ(NamesScriptsFuzzRuns(), NamesOfTheBodies()) << "scripts/fuzz's all_targets and AllFuzzTargets differ";
+  for (const FuzzTarget& target : AllFuzzTargets()) {
+    const fs::path entry = kFuzzDir / ("fuzz_" + std::string(target.name) + ".cpp");
+    EXPECT_TRUE(fs::is_regular_file(entry)) << entry << " is missing";
   }
 }
 

@@ -24,17 +24,36 @@ void FuzzPlotSamples(const uint8_t* data, size_t size);
 // DrawSpectrum, for any paint box size, bar count and amplitudes.
 void FuzzSpectrumChart(const uint8_t* data, size_t size);
 
-// A whole ModeEdit pass: any click on any document in a paint box of any size.
+// A whole ModeEdit pass: any click on any document in a paint box of any size, in any view
+// (pass_bodies.cpp; the checks of every request are in pass_checks.cpp).
 void FuzzClickEdit(const uint8_t* data, size_t size);
 
-// A whole pass of any mode (invalid ones too), any size, generator controls and document.
+// A whole pass of any request code (invalid ones too; ModeSetHarmonic with any harmonic and
+// parts), any size, generator controls, view and document (pass_bodies.cpp).
 void FuzzPaintPass(const uint8_t* data, size_t size);
 
-// The lesson file's checks (session/lesson_file.hpp) on any fields (fuzz_lesson_file.cpp).
+// The chart's keys: a step or removal of one harmonic on any document in any view, then the
+// ModeSetHarmonic pass with what they return (chart_keys_body.cpp).
+void FuzzChartKeys(const uint8_t* data, size_t size);
+
+// The clicks of a drag: any straight move over the chart of any box (drag_path_body.cpp).
+void FuzzDragPath(const uint8_t* data, size_t size);
+
+// The CSV table of any document, read back (csv_table_body.cpp).
+void FuzzCsvTable(const uint8_t* data, size_t size);
+
+// The tone of any spectrum at any rate: its period, a sound file of it, and the generator
+// driven by any sequence of calls (tone_body.cpp).
+void FuzzTone(const uint8_t* data, size_t size);
+
+// The lesson file's checks (session/lesson_file.hpp) on any fields (lesson_file_body.cpp).
 void FuzzLessonFile(const uint8_t* data, size_t size);
 
-// The CSV reader on any text, then the signal made of its values (fuzz_csv_reader.cpp).
+// The CSV reader on any text, then the signal made of its values (csv_reader_body.cpp).
 void FuzzCsvReader(const uint8_t* data, size_t size);
+
+// The session under any sequence of a user's calls (session_body.cpp).
+void FuzzSession(const uint8_t* data, size_t size);
 
 struct FuzzTarget {
   const char* name;  // the folder under tests/fuzz/corpus and tests/fuzz/regressions
