@@ -1,0 +1,53 @@
+# The core's unit tests compiled by emscripten and run under Node: the same sources as
+# core_tests (tests/CMakeLists.txt) with GoogleTest built from Debian's own sources.
+#
+# Left out, with the reason:
+# - dsp/fft_identity_test.cpp: a table of the transforms' exact bits recorded from x86's
+#   80-bit extended precision; WebAssembly's long double is a 128-bit software float, so the
+#   last bits of some factors differ (docs/web.md says where) while every other transform test
+#   here holds.
+
+set(GOOGLETEST_SOURCES /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources (Debian's googletest)")
+add_library(gtest_wasm STATIC ${GOOGLETEST_SOURCES}/src/gtest-all.cc ${GOOGLETEST_SOURCES}/src/gtest_main.cc)
+target_include_directories(gtest_wasm SYSTEM PUBLIC ${GOOGLETEST_SOURCES}/include PRIVATE ${GOOGLETEST_SOURCES})
+target_compile_options(gtest_wasm PRIVATE -fexceptions -w)
+
+add_library(test_support_wasm STATIC tests/support/recording_canvas.cpp)
+target_link_libraries(test_support_wasm PUBLIC fourier_core)
+target_include_directories(test_support_wasm PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+
+add_executable(core_tests_wasm
+  tests/platform/runtime_test.cpp
+  tests/dsp/float_route_test.cpp
+  tests/dsp/fft_test.cpp
+  tests/dsp/waveform_test.cpp
+  tests/dsp/harmonics_test.cpp
+  tests/dsp/signal_range_test.cpp
+  tests/dsp/noise_test.cpp
+  tests/dsp/tone_test.cpp
+  tests/dsp/wav_bytes_test.cpp
+  tests/plot/band_layout_test.cpp
+  tests/plot/chart_geometry_test.cpp
+  tests/plot/drag_path_test.cpp
+  tests/plot/chart_scale_test.cpp
+  tests/plot/chart_labels_test.cpp
+  tests/plot/view_scales_test.cpp
+  tests/plot/waveform_plot_test.cpp
+  tests/plot/spectrum_chart_test.cpp
+  tests/pass/paint_cycle_test.cpp
+  tests/pass/spectrum_edit_test.cpp
+  tests/pass/all_or_nothing_test.cpp
+  tests/pass/chart_views_test.cpp
+  tests/session/session_test.cpp
+  tests/platform/shortest_double_test.cpp
+  tests/platform/web/web_canvas_test.cpp
+  src/platform/web/web_canvas.cpp
+)
+target_link_libraries(core_tests_wasm PRIVATE test_support_wasm gtest_wasm)
+# Node runs it as a program, with memory that grows as the tables need.
+target_link_options(core_tests_wasm PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1)
+
+enable_testing()
+# Node 18 and later have fetch(), which emscripten 3.1.6's loader then tries on a file path.
+add_test(NAME WebCore.UnitTestsUnderNode
+         COMMAND node --no-experimental-fetch $<TARGET_FILE:core_tests_wasm>)

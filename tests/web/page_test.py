@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""The web page end to end in headless Chromium: the lesson, a drag, undo and redo, the chart's
+keys, a view, English, and the refusal of a harmonic grown past a double. The page's document
+is read back (window.fourierTest) and compared with what the desktop core gives for the same
+actions and the same noise seed (tools/lesson_document); the canvas's pixels are read for the
+red curve and the yellow bars.
+
+    page_test.py SITE LESSON_DOCUMENT TS_FILE
+"""
+import math
+import os
+import shutil
+import sys
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+import browser
+
+SITE, TOOL, TS = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
+CLOCK = 7  # every pass reseeds its noise with this, on the page and in the core
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server, cls.url = browser.serve(SITE)
+        cls.driver, cls.profile = browser.chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    # ---- The page.
+    def open(self, query=""):
+        self.driver.get(self.url + query)
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script("return !!window.fourierTest"))
+        self.js(f"fourierTest.fixNoiseClock({CLOCK})")
+        self.box = self.js("return fourierTest.box()")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def element(self, selector):
+        return self.driver.find_element(By.CSS_SELECTOR, selector)
+
+    def document(self):
+        return self.js("return fourierTest.document()")
+
+    def click_canvas(self, x, y):
+        """A real press and release at (x, y) of the paint box."""
+        self.drag_canvas([(x, y)])
+
+    def drag_canvas(self, points):
+        """Presses at the first point, moves through the others with the button held, releases."""
+        left, top = self.js("const r = document.getElementById('ramka').getBoundingClientRect(); return [r.left, r.top]")
+        actions = ActionBuilder(self.driver)
+        pointer = actions.pointer_action
+        pointer.move_to_location(int(left + points[0][0]), int(top + points[0][1]))
+        pointer.pointer_down()
+        for x, y in points[1:]:
+            pointer.move_to_location(int(left + x), int(top + y))
+        pointer.pointer_up()
+        actions.perform()
+
+    def pixels(self):
+        """The canvas as {(r, g, b): count} over bands: 'top', 'middle', 'chart' by rows."""
+        return self.js("""
+            const c = document.getElementById('ramka');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            return {width: c.width, height: c.height, data: Array.from(d)};""")
+
+    @staticmethod
+    def colour_at(picture, x, y):
+        i = 4 * (y * picture["width"] + x)
+        return tuple(picture["data"][i:i + 3])
+
+    def count(self, picture, colour, rows):
+        total = 0
+        for y in range(*rows):
+            for x in range(picture["width"]):
+                if self.colour_at(picture, x, y) == colour:
+                    total += 1
+        return total
+
+    def core(self, *actions):
+        return browser.core_answer(TOOL, self.box, "clock", CLOCK, *actions)
+
+    def assertSameDocument(self, page, core):
+        """The page's document against the core's: equal but for the last bits that WebAssembly's
+        128-bit long double rounds otherwise than x86's 80-bit one (docs/web.md)."""
+        self.assertEqual(page["zeroed"], core["zeroed"])
+        for name in ("signal", "spectrum"):
+            self.assertEqual(len(page[name]), len(core[name]))
+            scale = max(1.0, max(abs(v) for v in core[name]))
+            for i, (a, b) in enumerate(zip(page[name], core[name])):
+                self.assertTrue(math.isclose(a, b, rel_tol=1e-12, abs_tol=1e-12 * scale),
+                                f"{name}[{i + 1}]: page {a!r}, core {b!r}")
+
+    # ---- The lesson.
+    LESSON = ("zero", "waveform", 1, "period", 100, "add")
+
+    def play_lesson(self):
+        self.element("#kl-zero").click()
+        self.element("input[name=waveform][value='1']").click()
+        self.element("#sb-t").send_keys(Keys.END)
+        self.assertEqual(self.js("return document.getElementById('sb-t').value"), "100")
+        self.element("#kl-plus").click()
+
+    def test_lesson_removes_the_third_and_fifth_harmonics_as_the_core_does(self):
+        self.open()
+        self.play_lesson()
+        bars = self.core("bar", 3, "bar", 5)["bars"]
+        before = self.pixels()
+        for x, y in bars:
+            self.click_canvas(x, y)
+        expected = self.core(*self.LESSON, "press", *bars[0], "release", "press", *bars[1], "release")
+        self.assertEqual(expected["refusals"], [])
+        self.assertSameDocument(self.document(), expected)
+        # The square wave's spectrum lost harmonics 3 and 5 and kept 1 and 7.
+        spectrum = self.document()["spectrum"]
+        amplitude = lambda h: math.hypot(spectrum[2 * h], spectrum[2 * h + 1])
+        self.assertLess(amplitude(3), 1e-9)
+        self.assertLess(amplitude(5), 1e-9)
+        self.assertGreater(amplitude(1), 1)
+        self.assertGreater(amplitude(7), 1)
+        # What the user sees: the red curves in the top two bands, the yellow bars below, and no
+        # yellow left in the columns of the removed harmonics while it stayed in the first one's.
+        after = self.pixels()
+        base = bars[0][1]
+        self.assertGreater(self.count(after, (255, 0, 0), (0, base // 2)), 200)
+        self.assertGreater(self.count(after, (255, 255, 0), (base // 2, after["height"])), 100)
+        for (x, y), gone in ((bars[0], True), (bars[1], True), (self.core("bar", 1)["bars"][0], False)):
+            yellow_before = any(self.colour_at(before, x, row) == (255, 255, 0) for row in range(y // 2, y))
+            yellow_after = any(self.colour_at(after, x, row) == (255, 255, 0) for row in range(y // 2, y))
+            self.assertTrue(yellow_before, f"no bar at x={x} before the click")
+            self.assertEqual(yellow_after, not gone, f"column x={x}")
+
+    def test_drag_undo_redo_and_keys_follow_the_core(self):
+        self.open()
+        self.play_lesson()
+        self.element("#kl-szum").click()
+        bars = self.core("bar", 2, "bar", 3, "bar", 4, "bar", 6)["bars"]
+        height = bars[0][1] - 40
+        path = [(bars[0][0], height), (bars[1][0], height - 10), (bars[2][0], height - 20), (bars[3][0], height - 30)]
+        self.drag_canvas(path)
+        actions = list(self.LESSON) + ["noise", "press", *path[0]]
+        for x, y in path[1:]:
+            actions += ["drag", x, y]
+        actions.append("release")
+        self.assertSameDocument(self.document(), self.core(*actions))
+        # The Edycja menu's names, in the desktop's words.
+        self.assertEqual(self.element("#undo").text, "Cofnij przeciągnięcie po widmie")
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+        self.assertSameDocument(self.document(), self.core(*actions, "undo"))
+        self.assertEqual(self.element("#undo").text, "Cofnij dodanie szumu")
+        self.assertEqual(self.element("#redo").text, "Ponów przeciągnięcie po widmie")
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("y").key_up(Keys.CONTROL).perform()
+        self.assertSameDocument(self.document(), self.core(*actions, "undo", "redo"))
+        self.element("#undo").click()
+        self.element("#redo").click()
+        self.assertSameDocument(self.document(), self.core(*actions, "undo", "redo", "undo", "redo"))
+        # The chart's keys on the focused canvas: the third harmonic up a dB, the fourth removed.
+        canvas = self.element("#ramka")
+        canvas.send_keys(Keys.HOME, Keys.RIGHT, Keys.RIGHT, Keys.UP, Keys.RIGHT, Keys.DELETE)
+        self.assertSameDocument(self.document(), self.core(*actions, "undo", "redo", "undo", "redo",
+                                                          "key", 2, "key", 1, "key", 1, "key", 4, "key", 1, "key", 6))
+        self.assertIn("Harmoniczna 4", self.element("#readout").text)
+
+    def test_views_redraw_the_chart_and_edit_by_their_own_scale(self):
+        self.open()
+        self.play_lesson()
+        amplitude = self.pixels()
+        self.element("input[name=view][value='1']").click()
+        phase = self.pixels()
+        self.assertNotEqual(amplitude["data"], phase["data"])
+        x, y = self.core("bar", 1)["bars"][0]
+        self.click_canvas(x, y - 30)
+        self.assertSameDocument(self.document(), self.core(*self.LESSON, "view", 1, "press", x, y - 30, "release"))
+        self.element("input[name=view][value='2']").click()
+        self.click_canvas(x, y - 30)
+        self.assertSameDocument(self.document(), self.core(*self.LESSON, "view", 1, "press", x, y - 30, "release",
+                                                           "view", 2, "press", x, y - 30, "release"))
+
+    def test_english_words_come_from_the_translation_file(self):
+        words = browser.translations(TS)
+        english = lambda context, source: words[context][source].replace("&", "")
+        self.open("?lang=en")
+        self.assertEqual(self.element("#kl-plus").text, english("fourier::TF_FFT", "&Dodaj sin"))
+        self.assertEqual(self.element("#label1").text, english("fourier::TF_FFT", "Klikaj na transformacie"))
+        self.assertEqual(self.js("return document.documentElement.lang"), "en")
+        self.play_lesson()
+        self.assertEqual(self.element("#undo").text, english("fourier::MainWindow", "&Cofnij %1")
+                         .replace("%1", words["fourier::Session"]["dodanie sinusa"]))
+        # A readout in English numbers: a decimal point.
+        x, y = self.core("bar", 1)["bars"][0]
+        self.js("""const c = document.getElementById('ramka'), r = c.getBoundingClientRect();
+                   c.dispatchEvent(new PointerEvent('pointermove', {clientX: r.left + arguments[0], clientY: r.top + arguments[1], bubbles: true}));""",
+                x, y - 5)
+        readout = self.element("#readout").text
+        self.assertTrue(readout.startswith(english("fourier::Readout", "Harmoniczna %1").replace("%1", "1")), readout)
+        self.assertRegex(readout, r"\d\.\d")
+        # And back to Polish by the switch: the words and the numbers' comma.
+        self.element("#language").send_keys("Polski")
+        self.assertEqual(self.element("#kl-plus").text, "Dodaj sin")
+        self.assertEqual(self.js("return location.search"), "")  # the address follows the switch
+
+    def test_a_harmonic_grown_past_a_double_is_refused_and_changes_nothing(self):
+        self.open()
+        self.play_lesson()
+        x, base = self.core("bar", 1)["bars"][0]
+        # Presses near the top of the chart over the first harmonic's bar, as many as the core
+        # takes before it refuses one.
+        presses = []
+        refused_at = None
+        for count in range(1, 3000, 50):
+            answer = self.core(*self.LESSON, *sum((["press", x, base - (base // 3), "release"] for _ in range(count)), []))
+            if answer["refusals"]:
+                refused_at = count
+                break
+        self.assertIsNotNone(refused_at, "the core never refused")
+        # The exact press: the first count whose run refuses.
+        low = max(1, refused_at - 50)
+        for count in range(low, refused_at + 1):
+            answer = self.core(*self.LESSON, *sum((["press", x, base - (base // 3), "release"] for _ in range(count)), []))
+            if answer["refusals"]:
+                refused_at = count
+                break
+        self.assertEqual(answer["refusals"], ["Floating point overflow"])
+        # On the page: all but the last press through the page's own pointer handlers, then the
+        # last one by the real mouse.
+        y = base - (base // 3)
+        self.js("""const c = document.getElementById('ramka'), r = c.getBoundingClientRect();
+                   for (let i = 0; i < arguments[2]; ++i) {
+                     const at = {clientX: r.left + arguments[0], clientY: r.top + arguments[1], bubbles: true, pointerId: 1, button: 0, buttons: 1};
+                     c.dispatchEvent(new PointerEvent('pointerdown', at));
+                     c.dispatchEvent(new PointerEvent('pointerup', Object.assign({}, at, {buttons: 0})));
+                   }""", x, y, refused_at - 1)
+        self.assertFalse(self.js("return document.getElementById('refusal').open"))
+        before = self.document()
+        self.click_canvas(x, y)
+        dialog = self.element("#refusal")
+        self.assertTrue(self.js("return document.getElementById('refusal').open"))
+        self.assertEqual(self.element("#refusal-text").text, "Floating point overflow.")
+        self.assertEqual(dialog.get_attribute("aria-describedby"), "refusal-text")
+        self.assertEqual(self.document(), before)
+        self.element("#refusal-ok").click()
+        self.assertFalse(self.js("return document.getElementById('refusal').open"))
+        self.assertEqual(self.document(), before)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

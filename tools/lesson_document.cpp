@@ -1,0 +1,154 @@
+// The desktop core's answer for a lesson played on the web page: runs the same actions on a
+// Session (the code both front ends share, compiled natively) and prints the document it
+// leaves and where the page must click, as JSON. The browser test (tests/web) compares the
+// page's document with it.
+//
+//   lesson_document WIDTH HEIGHT ACTION...
+//
+// Actions: clock N (every pass reseeds its noise with N), zero, add, noise, waveform 0|1|2,
+// period 0..100, press X Y, drag X Y, release, undo, redo, view 0|1|2, key 0..6, and
+// bar H (no action: prints the point on the baseline under harmonic H as "bars").
+// Refusals are caught and listed, as the page's boxes would show them.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/random.hpp"
+#include "plot/band_layout.hpp"
+#include "plot/chart_geometry.hpp"
+#include "session/session.hpp"
+
+namespace fourier {
+namespace {
+
+// Draws nothing: the document does not depend on the pixels, only on the box's geometry.
+class NoCanvas : public Canvas {
+ public:
+  void SetPenColor(TColor) override {}
+  void SetPenWidth(Int32) override {}
+  void SetBrushColor(TColor) override {}
+  void SetBrushStyle(TBrushStyle) override {}
+  void SetFontSize(Int32) override {}
+  void SetFontColor(TColor) override {}
+  void SetFontName(std::string_view) override {}
+  void SetFontStyle(TFontStyle) override {}
+  void Rectangle(Int32, Int32, Int32, Int32) override {}
+  void MoveTo(Int32, Int32) override {}
+  void LineTo(Int32, Int32) override {}
+  void TextOut(Int32, Int32, std::string_view) override {}
+  Int32 TextWidth(std::string_view text) override { return 6 * static_cast<int32_t>(text.size()); }
+};
+
+class Front : public SessionView {
+ public:
+  Canvas& BeginPass(bool) override { return canvas; }
+  void EndPass() override {}
+  void PassWanted() override { wanted = true; }
+  void DocumentChanged() override {}
+  void HistoryChanged() override {}
+  void ReadoutChanged() override {}
+  NoCanvas canvas;
+  bool wanted = false;
+};
+
+uint64_t clockValue = 0;
+uint64_t FixedClock() { return clockValue; }
+
+void PrintArray(const char* name, const TSampleArray& a, int count) {
+  std::printf("\"%s\": [", name);
+  for (int i = 1; i <= count; ++i) std::printf("%s%.17g", i > 1 ? ", " : "", a[i]);
+  std::printf("]");
+}
+
+}  // namespace
+}  // namespace fourier
+
+int main(int argc, char** argv) {
+  using namespace fourier;
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: lesson_document WIDTH HEIGHT ACTION...\n");
+    return 2;
+  }
+  const BoxSize box{std::atoi(argv[1]), std::atoi(argv[2])};
+  Front front;
+  Session session(front, GeneratorControls{}, box);
+  GeneratorControls controls;
+  std::vector<std::string> refusals;
+  std::vector<std::pair<int, int>> bars;
+  const auto run = [&](auto call) {
+    try {
+      if (front.wanted) {
+        front.wanted = false;
+        session.Rysuj();
+      }
+      call();
+      if (front.wanted) {
+        front.wanted = false;
+        session.Rysuj();
+      }
+    } catch (const std::exception& failure) {
+      refusals.push_back(failure.what());
+    }
+  };
+  // As the page starts: the size, then the first activation and its picture.
+  run([&] { session.Resize(box); });
+  run([&] { session.Activate(); });
+  for (int i = 3; i < argc; ++i) {
+    const std::string action = argv[i];
+    const auto next = [&] { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
+    if (action == "clock") {
+      clockValue = static_cast<uint64_t>(std::atoll(argv[++i]));
+      SetRandomizeClock(FixedClock);
+    } else if (action == "zero") {
+      run([&] { session.Zeruj(); });
+    } else if (action == "add") {
+      run([&] { session.Dodaj(); });
+    } else if (action == "noise") {
+      run([&] { session.Dodaj_szum(); });
+    } else if (action == "waveform") {
+      const int w = next();
+      controls.Sine = w == 0;
+      controls.Square = w == 1;
+      controls.Impulses = w == 2;
+      run([&] { session.RysujSinus(controls); });
+    } else if (action == "period") {
+      controls.Position = next();
+      run([&] { session.RysujSinus(controls); });
+    } else if (action == "press" || action == "drag") {
+      const int x = next();
+      const int y = next();
+      run([&] { action == "press" ? session.PunktU(x, y) : session.Przeciagnij(x, y); });
+    } else if (action == "release") {
+      run([&] { session.Pusc(); });
+    } else if (action == "undo") {
+      run([&] { session.Undo(); });
+    } else if (action == "redo") {
+      run([&] { session.Redo(); });
+    } else if (action == "view") {
+      const int v = next();
+      run([&] { session.SetView(static_cast<ChartView>(v)); });
+    } else if (action == "key") {
+      const int k = next();
+      run([&] { session.KlawiszWykresu(static_cast<ChartKey>(k)); });
+    } else if (action == "bar") {
+      const int h = next();
+      const ChartGeometry g = LayOutBands(box.Width, box.Height).Chart(128);
+      bars.push_back({BarLeftOf(g, h + 1).value() + 1, g.ChartBase.value()});
+    } else {
+      std::fprintf(stderr, "lesson_document: unknown action \"%s\"\n", action.c_str());
+      return 2;
+    }
+  }
+  std::printf("{\"box\": [%d, %d], \"bars\": [", box.Width, box.Height);
+  for (std::size_t b = 0; b < bars.size(); ++b) std::printf("%s[%d, %d]", b ? ", " : "", bars[b].first, bars[b].second);
+  std::printf("], \"refusals\": [");
+  for (std::size_t r = 0; r < refusals.size(); ++r) std::printf("%s\"%s\"", r ? ", " : "", refusals[r].c_str());
+  std::printf("], \"zeroed\": %s, ", session.State().Zeroed ? "true" : "false");
+  PrintArray("signal", session.State().Signal, 256);
+  std::printf(", ");
+  PrintArray("spectrum", session.State().Spectrum, 512);
+  std::printf("}\n");
+  return 0;
+}
