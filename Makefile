@@ -81,7 +81,7 @@ test-web: deps
 
 # How long the page takes from navigation to ready in headless Chromium, and what it downloads.
 bench-web: web
-	bench/web_startup.py build-web
+	/usr/bin/python3 bench/web_startup.py build-web
 
 clean:
 	rm -rf build build-sanitize build-fuzz build-bench build-package build-wasm build-web

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The web page end to end in headless Chromium: the lesson, a drag, undo and redo, the chart's
 keys, a view, English, and the refusal of a harmonic grown past a double. The page's document
 is read back (window.fourierTest) and compared with what the desktop core gives for the same
@@ -7,6 +7,7 @@ red curve and the yellow bars.
 
     page_test.py SITE LESSON_DOCUMENT TS_FILE
 """
+import base64
 import math
 import os
 import shutil
@@ -70,11 +71,15 @@ class PageTest(unittest.TestCase):
         actions.perform()
 
     def pixels(self):
-        """The canvas as {(r, g, b): count} over bands: 'top', 'middle', 'chart' by rows."""
-        return self.js("""
+        """The canvas's device pixels: {width, height, data} with data RGBA bytes, row by row."""
+        picture = self.js("""
             const c = document.getElementById('ramka');
             const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-            return {width: c.width, height: c.height, data: Array.from(d)};""")
+            let text = '';
+            for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+            return {width: c.width, height: c.height, data: btoa(text)};""")
+        picture["data"] = base64.b64decode(picture["data"])
+        return picture
 
     @staticmethod
     def colour_at(picture, x, y):
