@@ -6,10 +6,14 @@
 //   lesson_document WIDTH HEIGHT ACTION...
 //
 // Actions: clock N (every pass reseeds its noise with N), zero, add, noise, waveform 0|1|2,
-// period 0..100, press X Y, drag X Y, release, undo, redo, view 0|1|2, key 0..6, and
-// bar H (no action: prints the point on the baseline under harmonic H as "bars").
+// period 0..100, press X Y, drag X Y, release, undo, redo, view 0|1|2, key 0..6, presses N X Y
+// (up to N presses and releases at X, Y, stopping at the first refused one, whose ordinal is
+// printed as "refusedPress"), and
+// bar H (no action: prints [x, baseline y, top y] for harmonic H's column under "bars": a
+// point on the baseline under the bar and the top of the chart's box above it).
 // Refusals are caught and listed, as the page's boxes would show them.
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -76,7 +80,8 @@ int main(int argc, char** argv) {
   Session session(front, GeneratorControls{}, box);
   GeneratorControls controls;
   std::vector<std::string> refusals;
-  std::vector<std::pair<int, int>> bars;
+  std::vector<std::array<int, 3>> bars;
+  int refusedPress = 0;
   const auto run = [&](auto call) {
     try {
       if (front.wanted) {
@@ -120,6 +125,16 @@ int main(int argc, char** argv) {
       const int x = next();
       const int y = next();
       run([&] { action == "press" ? session.PunktU(x, y) : session.Przeciagnij(x, y); });
+    } else if (action == "presses") {
+      const int n = next();
+      const int x = next();
+      const int y = next();
+      for (int p = 1; p <= n && refusedPress == 0; ++p) {
+        const std::size_t refusedBefore = refusals.size();
+        run([&] { session.PunktU(x, y); });
+        run([&] { session.Pusc(); });
+        if (refusals.size() > refusedBefore) refusedPress = p;
+      }
     } else if (action == "release") {
       run([&] { session.Pusc(); });
     } else if (action == "undo") {
@@ -135,17 +150,17 @@ int main(int argc, char** argv) {
     } else if (action == "bar") {
       const int h = next();
       const ChartGeometry g = LayOutBands(box.Width, box.Height).Chart(128);
-      bars.push_back({BarLeftOf(g, h + 1).value() + 1, g.ChartBase.value()});
+      bars.push_back({BarLeftOf(g, h + 1).value() + 1, g.ChartBase.value(), g.ChartTop.value()});
     } else {
       std::fprintf(stderr, "lesson_document: unknown action \"%s\"\n", action.c_str());
       return 2;
     }
   }
   std::printf("{\"box\": [%d, %d], \"bars\": [", box.Width, box.Height);
-  for (std::size_t b = 0; b < bars.size(); ++b) std::printf("%s[%d, %d]", b ? ", " : "", bars[b].first, bars[b].second);
+  for (std::size_t b = 0; b < bars.size(); ++b) std::printf("%s[%d, %d, %d]", b ? ", " : "", bars[b][0], bars[b][1], bars[b][2]);
   std::printf("], \"refusals\": [");
   for (std::size_t r = 0; r < refusals.size(); ++r) std::printf("%s\"%s\"", r ? ", " : "", refusals[r].c_str());
-  std::printf("], \"zeroed\": %s, ", session.State().Zeroed ? "true" : "false");
+  std::printf("], \"refusedPress\": %d, \"zeroed\": %s, ", refusedPress, session.State().Zeroed ? "true" : "false");
   PrintArray("signal", session.State().Signal, 256);
   std::printf(", ");
   PrintArray("spectrum", session.State().Spectrum, 512);

@@ -29,7 +29,7 @@ std::string ShortestByPrintf(double value) {
   const std::string sign = negative ? "-" : "";
 
   // Scientific as to_chars writes it: at least two exponent digits, a point only with more digits.
-  char power[8];
+  char power[16];
   std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   const std::string sci = sign + mantissa.substr(0, 1) + (mantissa.size() > 1 ? "." + mantissa.substr(1) : "") + power;
   // Fixed: the digits moved by the exponent.
@@ -38,7 +38,10 @@ std::string ShortestByPrintf(double value) {
   if (exponent < 0) {
     fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
   } else if (exponent + 1 >= count) {
-    fixed = mantissa + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+    // A whole number: to_chars writes its exact digits, as many as the rounded ones.
+    char whole[400];
+    std::snprintf(whole, sizeof whole, "%.0f", std::fabs(value));
+    fixed = whole;
   } else {
     fixed = mantissa.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
             mantissa.substr(static_cast<std::size_t>(exponent + 1));

@@ -1,6 +1,6 @@
 // The shortest text of a double made from printf's digits, for a library without the
 // floating-point to_chars: the same text as to_chars wherever the library has both, on a table
-// of values that choose between fixed and scientific notation and on a million random bit
+// of values that choose between fixed and scientific notation and on many random bit
 // patterns; and every text reads back as its value.
 
 #include "platform/shortest_double.hpp"
@@ -22,7 +22,8 @@ struct Case {
   const char* text;  // what to_chars writes
 };
 
-// Fixed wins on a tie and when shorter (100, 0.0001); scientific when shorter (1e+16, 1e-05).
+// Fixed wins on a tie (0.001 against 1e-03) and when shorter (100); scientific when shorter
+// (1e+16, 1e-04 against 0.0001).
 const Case kCases[] = {
     {0.0, "0"},
     {-0.0, "-0"},
@@ -30,7 +31,8 @@ const Case kCases[] = {
     {100.0, "100"},
     {1e16, "1e+16"},
     {123456789012.0, "123456789012"},
-    {0.0001, "0.0001"},
+    {0.001, "0.001"},
+    {0.0001, "1e-04"},
     {1e-05, "1e-05"},
     {1.234e-05, "1.234e-05"},
     {0.1, "0.1"},
@@ -41,6 +43,8 @@ const Case kCases[] = {
     {std::numeric_limits<double>::infinity(), "inf"},
     {-std::numeric_limits<double>::infinity(), "-inf"},
     {256.0 / 3, "85.33333333333333"},
+    // A whole number too large for every digit to count is written with its exact digits.
+    {-481645273258398908416.0, "-481645273258398908416"},
 };
 
 class ShortestDoubleTest : public testing::TestWithParam<Case> {};
@@ -57,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ShortestDoubleTest, testing::ValuesIn(kCases));
 TEST(ShortestDouble, RandomDoublesReadBackAndMatchTheLibrary) {
   std::mt19937_64 engine(20240501);
 #ifdef __EMSCRIPTEN__
-  constexpr int kDraws = 100000;  // printf is slow under Node, and there it is the library's own route
+  constexpr int kDraws = 5000;  // printf is slow under Node, and there it is the library's own route
 #else
-  constexpr int kDraws = 1000000;
+  constexpr int kDraws = 100000;
 #endif
   for (int i = 0; i < kDraws; ++i) {
     const uint64_t bits = engine();

@@ -44,6 +44,11 @@ add_executable(core_tests_wasm
   src/platform/web/web_canvas.cpp
 )
 target_link_libraries(core_tests_wasm PRIVATE test_support_wasm gtest_wasm)
+# The tests themselves at -O1: emscripten's -O3 costs minutes on GoogleTest's templates and
+# buys nothing for a run of a minute; the core they test keeps the page's -O3.
+target_compile_options(core_tests_wasm PRIVATE -O1)
+target_compile_options(gtest_wasm PRIVATE -O1)
+target_link_options(core_tests_wasm PRIVATE -O1)
 # Node runs it as a program, with memory that grows as the tables need.
 target_link_options(core_tests_wasm PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1)
 

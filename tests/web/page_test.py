@@ -95,7 +95,11 @@ class PageTest(unittest.TestCase):
         return total
 
     def core(self, *actions):
-        return browser.core_answer(TOOL, self.box, "clock", CLOCK, *actions)
+        """The core's answer; its "bars" as (x, baseline y) points, the tops of the chart apart."""
+        answer = browser.core_answer(TOOL, self.box, "clock", CLOCK, *actions)
+        answer["tops"] = [top for _, _, top in answer["bars"]]
+        answer["bars"] = [(x, base) for x, base, _ in answer["bars"]]
+        return answer
 
     def assertSameDocument(self, page, core):
         """The page's document against the core's: equal but for the last bits that WebAssembly's
@@ -219,42 +223,33 @@ class PageTest(unittest.TestCase):
     def test_a_harmonic_grown_past_a_double_is_refused_and_changes_nothing(self):
         self.open()
         self.play_lesson()
-        x, base = self.core("bar", 1)["bars"][0]
-        # Presses near the top of the chart over the first harmonic's bar, as many as the core
-        # takes before it refuses one.
-        presses = []
-        refused_at = None
-        for count in range(1, 3000, 50):
-            answer = self.core(*self.LESSON, *sum((["press", x, base - (base // 3), "release"] for _ in range(count)), []))
-            if answer["refusals"]:
-                refused_at = count
-                break
-        self.assertIsNotNone(refused_at, "the core never refused")
-        # The exact press: the first count whose run refuses.
-        low = max(1, refused_at - 50)
-        for count in range(low, refused_at + 1):
-            answer = self.core(*self.LESSON, *sum((["press", x, base - (base // 3), "release"] for _ in range(count)), []))
-            if answer["refusals"]:
-                refused_at = count
-                break
+        # Presses at the top of the box over the first harmonic's bar: each makes it taller
+        # than the chart's scale, so it grows until the core refuses one.
+        x = self.core("bar", 1)["bars"][0][0]
+        y = 1
+        answer = self.core(*self.LESSON, "presses", 5000, x, y)
+        refused = answer["refusedPress"]
+        self.assertGreater(refused, 1, "the core never refused, or at once")
         self.assertEqual(answer["refusals"], ["Floating point overflow"])
         # On the page: all but the last press through the page's own pointer handlers, then the
         # last one by the real mouse.
-        y = base - (base // 3)
         self.js("""const c = document.getElementById('ramka'), r = c.getBoundingClientRect();
                    for (let i = 0; i < arguments[2]; ++i) {
-                     const at = {clientX: r.left + arguments[0], clientY: r.top + arguments[1], bubbles: true, pointerId: 1, button: 0, buttons: 1};
+                     const at = {clientX: r.left + arguments[0], clientY: r.top + arguments[1], bubbles: true,
+                                 pointerId: 1, button: 0, buttons: 1};
                      c.dispatchEvent(new PointerEvent('pointerdown', at));
                      c.dispatchEvent(new PointerEvent('pointerup', Object.assign({}, at, {buttons: 0})));
-                   }""", x, y, refused_at - 1)
+                   }""", x, y, refused - 1)
         self.assertFalse(self.js("return document.getElementById('refusal').open"))
         before = self.document()
+        self.assertSameDocument(before, self.core(*self.LESSON, "presses", refused - 1, x, y))
         self.click_canvas(x, y)
-        dialog = self.element("#refusal")
         self.assertTrue(self.js("return document.getElementById('refusal').open"))
-        self.assertEqual(self.element("#refusal-text").text, "Floating point overflow.")
-        self.assertEqual(dialog.get_attribute("aria-describedby"), "refusal-text")
+        # The desktop's box text: the exception's text with "." appended.
+        self.assertEqual(self.element("#refusal-text").text, answer["refusals"][0] + ".")
+        self.assertEqual(self.element("#refusal").get_attribute("aria-describedby"), "refusal-text")
         self.assertEqual(self.document(), before)
+        self.assertEqual(self.js("return document.activeElement.id"), "refusal-ok")
         self.element("#refusal-ok").click()
         self.assertFalse(self.js("return document.getElementById('refusal').open"))
         self.assertEqual(self.document(), before)

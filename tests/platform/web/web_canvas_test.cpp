@@ -127,14 +127,13 @@ TEST_P(WebCanvasTest, LinesLeaveOutTheirEndPointAndAreClipped) {
   canvas.LineTo(5, 2);
   // Bresenham from (0, 0) to (5, 2): error starts at dx + dy = 3 and the end point is left out.
   EXPECT_EQ(surface.Of(0xff0000), Blocks({{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}, ratio));
-  // Off the surface to the left and below: only what lies on it is drawn, without a fault.
+  // From left of the surface to below it: of Bresenham's points (-3, 20), (-3, 21), (-2, 22),
+  // (-2, 23), (-2, 24), (-1, 25) .. (-1, 27), (0, 28), (0, 29), (0, 30), (1, 31) .. (1, 33),
+  // (2, 34) only the two above row 30 lie on the surface.
   canvas.SetPenColor(TColor::clOlive);
   canvas.MoveTo(-3, 20);
   canvas.LineTo(2, 35);
-  const auto olive = surface.Of(0x808000);
-  EXPECT_FALSE(olive.empty());
-  EXPECT_TRUE(olive.count({0, static_cast<int>(std::floor(23 * ratio))}) ||
-              olive.count({0, static_cast<int>(std::floor(24 * ratio))}));
+  EXPECT_EQ(surface.Of(0x808000), Blocks({{0, 28}, {0, 29}}, ratio));
 }
 
 TEST_P(WebCanvasTest, ARowOfALineIsOneRectangle) {
