@@ -1,11 +1,7 @@
 # The core's unit tests compiled by emscripten and run under Node: the same sources as
 # core_tests (tests/CMakeLists.txt) with GoogleTest built from Debian's own sources.
-#
-# Left out, with the reason:
-# - dsp/fft_identity_test.cpp: a table of the transforms' exact bits recorded from x86's
-#   80-bit extended precision; WebAssembly's long double is a 128-bit software float, so the
-#   last bits of some factors differ (docs/web.md says where) while every other transform test
-#   here holds.
+# Every one of them holds here, the table of the transforms' exact bits recorded on x86
+# included (docs/web.md says where the last bits of WebAssembly's results differ, and why).
 
 set(GOOGLETEST_SOURCES /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources (Debian's googletest)")
 add_library(gtest_wasm STATIC ${GOOGLETEST_SOURCES}/src/gtest-all.cc ${GOOGLETEST_SOURCES}/src/gtest_main.cc)
@@ -20,6 +16,7 @@ add_executable(core_tests_wasm
   tests/platform/runtime_test.cpp
   tests/dsp/float_route_test.cpp
   tests/dsp/fft_test.cpp
+  tests/dsp/fft_identity_test.cpp
   tests/dsp/waveform_test.cpp
   tests/dsp/harmonics_test.cpp
   tests/dsp/signal_range_test.cpp
