@@ -44,12 +44,16 @@ set(FOURIER_WEB_FONT /usr/share/fonts/truetype/liberation/LiberationSans-Regular
 add_custom_command(OUTPUT ${FOURIER_WEB_SITE}/LiberationSans-Regular.ttf
                    COMMAND ${CMAKE_COMMAND} -E copy ${FOURIER_WEB_FONT} ${FOURIER_WEB_SITE}/LiberationSans-Regular.ttf
                    DEPENDS ${FOURIER_WEB_FONT})
+# The program's icon as the page's.
+add_custom_command(OUTPUT ${FOURIER_WEB_SITE}/fourier.svg
+                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/fourier.svg ${FOURIER_WEB_SITE}/fourier.svg
+                   DEPENDS ${PROJECT_SOURCE_DIR}/data/fourier.svg)
 add_custom_command(OUTPUT ${FOURIER_WEB_SITE}/texts.js
                    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/ts-to-js
                            ${FOURIER_WEB_SITE}/texts.js ${PROJECT_SOURCE_DIR}/translations/fourier_en.ts
                    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/ts-to-js ${PROJECT_SOURCE_DIR}/translations/fourier_en.ts)
 add_custom_target(web_site ALL DEPENDS ${site_files} ${FOURIER_WEB_SITE}/texts.js
-                                       ${FOURIER_WEB_SITE}/LiberationSans-Regular.ttf)
+                                       ${FOURIER_WEB_SITE}/LiberationSans-Regular.ttf ${FOURIER_WEB_SITE}/fourier.svg)
 add_dependencies(fourier_web web_site)
 
 # The core's unit tests under Node (make test-web).

@@ -11,7 +11,8 @@
 // printed as "refusedPress"), and
 // bar H (no action: prints [x, baseline y, top y] for harmonic H's column under "bars": a
 // point on the baseline under the bar and the top of the chart's box above it).
-// Refusals are caught and listed, as the page's boxes would show them.
+// Refusals are caught and listed, as the page's boxes would show them. The document's CSV
+// export comes last, as "csv".
 
 #include <array>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "dsp/csv_table.hpp"
 #include "platform/random.hpp"
 #include "plot/band_layout.hpp"
 #include "plot/chart_geometry.hpp"
@@ -164,6 +166,14 @@ int main(int argc, char** argv) {
   PrintArray("signal", session.State().Signal, 256);
   std::printf(", ");
   PrintArray("spectrum", session.State().Spectrum, 512);
-  std::printf("}\n");
+  // The document as the CSV export writes it (numbers, commas and line ends only).
+  std::string csv;
+  try {
+    csv = DocumentCsv(session.State());
+  } catch (const std::exception&) {
+  }
+  std::printf(", \"csv\": \"");
+  for (const char c : csv) c == '\n' ? std::printf("\\n") : std::printf("%c", c);
+  std::printf("\"}\n");
   return 0;
 }
