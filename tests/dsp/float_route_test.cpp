@@ -1,11 +1,14 @@
 // The two routes to the transforms' floating-point faults, the FPU's status flags and the
 // test of the results (the only one WebAssembly has), on one table of inputs: each row names
 // the fault the flags report, and every route available in this build must report the same
-// fault and leave the same bits.
+// fault and leave the same bits. With FOURIER_FLOAT_FAULTS=results in the environment every
+// test of the program runs on the results route (ctest's Core.EveryTestOnTheResultsRoute), so
+// the refusals of whole passes and sessions are checked on the web's route natively too.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -58,7 +61,18 @@ struct Outcome {
   TSampleArray data;
 };
 
+class RouteFromEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    const char* route = std::getenv("FOURIER_FLOAT_FAULTS");
+    if (route != nullptr && std::string(route) == "results") SetFloatFaultRoute(FloatFaultRoute::Results);
+  }
+};
+[[maybe_unused]] testing::Environment* const kRouteFromEnvironment =
+    testing::AddGlobalTestEnvironment(new RouteFromEnvironment);
+
 Outcome Transform(const Case& c, FloatFaultRoute route) {
+  const FloatFaultRoute before = CurrentFloatFaultRoute();
   SetFloatFaultRoute(route);
   Outcome out;
   for (int j = 1; j <= 256; ++j) out.data[j] = std::sin(2 * M_PI * 5 * (j - 1) / 256.0);
@@ -74,15 +88,17 @@ Outcome Transform(const Case& c, FloatFaultRoute route) {
   } catch (const EInvalidOp&) {
     out.fault = Fault::Invalid;
   }
-  SetFloatFaultRoute(FloatFaultRoute::StatusFlags);
+  SetFloatFaultRoute(before);
   return out;
 }
 
 // The routes this build has: both natively, the results alone on WebAssembly.
 std::vector<FloatFaultRoute> Routes() {
+  const FloatFaultRoute before = CurrentFloatFaultRoute();
   std::vector<FloatFaultRoute> routes{FloatFaultRoute::Results};
   SetFloatFaultRoute(FloatFaultRoute::StatusFlags);
   if (CurrentFloatFaultRoute() == FloatFaultRoute::StatusFlags) routes.push_back(FloatFaultRoute::StatusFlags);
+  SetFloatFaultRoute(before);
   return routes;
 }
 
@@ -112,6 +128,7 @@ TEST(FloatRoute, TheWebBuildHasNoFlagsAndTheDesktopStartsOnThem) {
   SetFloatFaultRoute(FloatFaultRoute::StatusFlags);
   EXPECT_EQ(CurrentFloatFaultRoute(), FloatFaultRoute::Results);
 #else
+  if (std::getenv("FOURIER_FLOAT_FAULTS") != nullptr) GTEST_SKIP() << "the route was chosen by the environment";
   EXPECT_EQ(CurrentFloatFaultRoute(), FloatFaultRoute::StatusFlags);
 #endif
 }

@@ -1,6 +1,7 @@
 """What the browser tests share: the site served on a free port of 127.0.0.1, headless
 Chromium driven by Selenium (Debian's chromium, chromium-driver and python3-selenium), and the
 desktop core's answer from tools/lesson_document."""
+import base64
 import functools
 import http.server
 import json
@@ -68,3 +69,25 @@ def translations(ts_path):
     module = importlib.util.module_from_spec(spec)
     loader.exec_module(module)
     return module.dictionary(ts_path)[1]
+
+
+def canvas_pixels(driver):
+    """The page's canvas in device pixels: {width, height, data} with data RGBA bytes, row by row."""
+    picture = driver.execute_script("""
+        const c = document.getElementById('ramka');
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let text = '';
+        for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+        return {width: c.width, height: c.height, data: btoa(text)};""")
+    picture["data"] = base64.b64decode(picture["data"])
+    return picture
+
+
+def colour_at(picture, x, y):
+    i = 4 * (y * picture["width"] + x)
+    return tuple(picture["data"][i:i + 3])
+
+
+def count_colour(picture, colour, rows):
+    """How many pixels of the rows [rows[0], rows[1]) have the colour."""
+    return sum(1 for y in range(*rows) for x in range(picture["width"]) if colour_at(picture, x, y) == colour)

@@ -7,7 +7,6 @@ red curve and the yellow bars.
 
     page_test.py SITE LESSON_DOCUMENT TS_FILE
 """
-import base64
 import io
 import math
 import os
@@ -75,28 +74,10 @@ class PageTest(unittest.TestCase):
         actions.perform()
 
     def pixels(self):
-        """The canvas's device pixels: {width, height, data} with data RGBA bytes, row by row."""
-        picture = self.js("""
-            const c = document.getElementById('ramka');
-            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-            let text = '';
-            for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
-            return {width: c.width, height: c.height, data: btoa(text)};""")
-        picture["data"] = base64.b64decode(picture["data"])
-        return picture
+        return browser.canvas_pixels(self.driver)
 
-    @staticmethod
-    def colour_at(picture, x, y):
-        i = 4 * (y * picture["width"] + x)
-        return tuple(picture["data"][i:i + 3])
-
-    def count(self, picture, colour, rows):
-        total = 0
-        for y in range(*rows):
-            for x in range(picture["width"]):
-                if self.colour_at(picture, x, y) == colour:
-                    total += 1
-        return total
+    colour_at = staticmethod(browser.colour_at)
+    count = staticmethod(browser.count_colour)
 
     def core(self, *actions):
         """The core's answer; its "bars" as (x, baseline y) points, the tops of the chart apart."""
