@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ const Case kCases[] = {
     {"InfinityInTheSpectrum", Kind::RealInverse, {{9, -kInf}}, Fault::Invalid},
     {"NaNAmongTheInputs", Kind::RealForward, {{5, std::nan("")}}, Fault::None},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 struct Outcome {
   Fault fault = Fault::None;

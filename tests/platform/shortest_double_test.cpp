@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 
 namespace fourier {
@@ -46,6 +47,8 @@ const Case kCases[] = {
     // A whole number too large for every digit to count is written with its exact digits.
     {-481645273258398908416.0, "-481645273258398908416"},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.text; }
 
 class ShortestDoubleTest : public testing::TestWithParam<Case> {};
 
