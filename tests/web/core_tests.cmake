@@ -12,34 +12,8 @@ add_library(test_support_wasm STATIC tests/support/recording_canvas.cpp)
 target_link_libraries(test_support_wasm PUBLIC fourier_core)
 target_include_directories(test_support_wasm PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 
-add_executable(core_tests_wasm
-  tests/platform/runtime_test.cpp
-  tests/dsp/float_route_test.cpp
-  tests/dsp/fft_test.cpp
-  tests/dsp/fft_identity_test.cpp
-  tests/dsp/waveform_test.cpp
-  tests/dsp/harmonics_test.cpp
-  tests/dsp/signal_range_test.cpp
-  tests/dsp/noise_test.cpp
-  tests/dsp/tone_test.cpp
-  tests/dsp/wav_bytes_test.cpp
-  tests/plot/band_layout_test.cpp
-  tests/plot/chart_geometry_test.cpp
-  tests/plot/drag_path_test.cpp
-  tests/plot/chart_scale_test.cpp
-  tests/plot/chart_labels_test.cpp
-  tests/plot/view_scales_test.cpp
-  tests/plot/waveform_plot_test.cpp
-  tests/plot/spectrum_chart_test.cpp
-  tests/pass/paint_cycle_test.cpp
-  tests/pass/spectrum_edit_test.cpp
-  tests/pass/all_or_nothing_test.cpp
-  tests/pass/chart_views_test.cpp
-  tests/session/session_test.cpp
-  tests/platform/shortest_double_test.cpp
-  tests/platform/web/web_canvas_test.cpp
-  src/platform/web/web_canvas.cpp
-)
+include(${PROJECT_SOURCE_DIR}/tests/core_test_sources.cmake)
+add_executable(core_tests_wasm ${FOURIER_CORE_TEST_SOURCES})
 target_link_libraries(core_tests_wasm PRIVATE test_support_wasm gtest_wasm)
 # The tests themselves at -O1: emscripten's -O3 costs minutes on GoogleTest's templates and
 # buys nothing for a run of a minute; the core they test keeps the page's -O3.

@@ -94,10 +94,8 @@
     $('refusal-text').textContent = refusals.shift();
     $('refusal').showModal();
   }
-  $('refusal').addEventListener('close', () => {
-    showNextRefusal();
-    if (!$('refusal').open) canvas.focus();
-  });
+  // Closed, the dialog gives the focus back to where it was, as the desktop's box does.
+  $('refusal').addEventListener('close', showNextRefusal);
 
   // ---- The picture: a pass when the lesson wants one, at the box's size and the screen's ratio.
   let passQueued = false;
@@ -177,6 +175,9 @@
       if (held !== e.pointerId) return;
       held = null;
       report(lesson.release());
+      // Let go outside the box: the pointer has left it, though no leave came while it was held.
+      const [x, y] = at(e);
+      if (x < 0 || y < 0 || x >= fit.width || y >= fit.height) report(lesson.leave());
     };
     canvas.addEventListener('pointerup', release);
     canvas.addEventListener('pointercancel', release);
