@@ -2,7 +2,8 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test screenshot sanitize soak fuzz bench package clean web serve-web test-web bench-web
+.PHONY: all deps build run test screenshot sanitize soak fuzz bench package clean web serve-web test-web bench-web \
+        screenshot-web
 
 all: build
 
@@ -78,6 +79,12 @@ serve-web: web
 test-web: deps
 	@scripts/build-web build-wasm build-web --tests
 	cd build-wasm && ctest --output-on-failure
+
+# The README's picture of the page (docs/web.png), from headless Chromium after the lesson.
+screenshot-web: web
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j2 --target lesson_document
+	/usr/bin/python3 tools/web_screenshot.py build-web $(BUILD)/lesson_document docs/web.png
 
 # How long the page takes from navigation to ready in headless Chromium, and what it downloads.
 bench-web: web
