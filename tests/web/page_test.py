@@ -240,6 +240,31 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.document(), before)
 
 
+    def test_a_high_density_screen_gets_sharp_device_pixels(self):
+        driver, profile = browser.chromium(scale=2)
+        try:
+            driver.get(self.url)
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script("return !!window.fourierTest"))
+            box = driver.execute_script("return fourierTest.box()")
+            picture = browser.canvas_pixels(driver)
+            self.assertEqual((picture["width"], picture["height"]), (2 * box[0], 2 * box[1]))
+            # The curves are whole device pixels of pure red, in 2 x 2 blocks: no blend of red
+            # into the white behind it, as anti-aliasing or a blurred upscale would leave.
+            blends = red = 0
+            for y in range(0, picture["height"] // 3):
+                for x in range(picture["width"]):
+                    r, g, b = browser.colour_at(picture, x, y)
+                    if (r, g, b) == (255, 0, 0):
+                        red += 1
+                        self.assertEqual(browser.colour_at(picture, x ^ 1, y ^ 1), (255, 0, 0), f"({x}, {y})")
+                    elif r == 255 and g == b and 0 < g < 255:
+                        blends += 1
+            self.assertGreater(red, 400)
+            self.assertEqual(blends, 0)
+        finally:
+            driver.quit()
+            shutil.rmtree(profile, ignore_errors=True)
+
     def wait_for_file(self, folder, name):
         path = os.path.join(folder, name)
         WebDriverWait(self.driver, 20).until(
