@@ -2,7 +2,8 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test screenshot sanitize soak fuzz bench package clean
+.PHONY: all deps build run test screenshot sanitize soak fuzz bench package clean web serve-web test-web bench-web \
+        screenshot-web
 
 all: build
 
@@ -65,5 +66,30 @@ package: deps
 	@cmake --build build-package -j$$(nproc) --target fourier manual
 	cd build-package && cpack -G DEB
 
+# The lesson as a web page (src/web, Debian's emscripten): the static site in build-web/
+# (index.html, fourier.js, fourier.wasm and assets), its CMake tree in build-wasm/.
+WEB_PORT ?= 8000
+web: deps
+	@scripts/build-web build-wasm build-web
+
+# Serves the page on this machine only: http://127.0.0.1:$(WEB_PORT)/ (?lang=en for English).
+serve-web: web
+	cd build-web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The core's unit tests compiled by emscripten and run under Node.
+test-web: deps
+	@scripts/build-web build-wasm build-web --tests
+	cd build-wasm && ctest --output-on-failure
+
+# The README's picture of the page (docs/web.png), from headless Chromium after the lesson.
+screenshot-web: web
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j2 --target lesson_document
+	/usr/bin/python3 tools/web_screenshot.py build-web $(BUILD)/lesson_document docs/web.png
+
+# How long the page takes from navigation to ready in headless Chromium, and what it downloads.
+bench-web: web
+	/usr/bin/python3 bench/web_startup.py build-web
+
 clean:
-	rm -rf build build-sanitize build-fuzz build-bench build-package
+	rm -rf build build-sanitize build-fuzz build-bench build-package build-wasm build-web

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "dsp/tone.hpp"
+#include "platform/shortest_double.hpp"
 
 namespace fourier {
 namespace {
@@ -13,11 +14,7 @@ namespace {
 constexpr int kSamples = 256;
 
 // The shortest text that reads back as the same double; "inf" and "nan" as such.
-void AppendNumber(std::string& out, double value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  out.append(text, written.ptr);
-}
+void AppendNumber(std::string& out, double value) { AppendShortest(out, value); }
 
 void AppendInteger(std::string& out, int value) {
   char text[16];

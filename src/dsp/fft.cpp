@@ -315,13 +315,13 @@ void Separate(Access d, typename Access::Index n, double c, Factors factors) {
 }  // namespace
 
 void ComplexFFT(TSampleArray& Data, int32_t PointCount, int32_t Direction) {
-  ClearFloatFaults();
+  FloatFaultWatch faults(Data);
   Transform(Data, PointCount, Direction);
-  RaiseFloatFaults();
+  faults.Raise();
 }
 
 void RealFFT(TSampleArray& Data, int32_t PointCount, int32_t Direction) {
-  ClearFloatFaults();
+  FloatFaultWatch faults(Data);
   const int32_t n = PointCount;
   // Every direction but +1 is the inverse.
   const int32_t sign = Direction == 1 ? +1 : -1;
@@ -347,7 +347,7 @@ void RealFFT(TSampleArray& Data, int32_t PointCount, int32_t Direction) {
     Data[2] = (s - Data[2]) * 0.5;
     Transform(Data, n, -1);
   }
-  RaiseFloatFaults();
+  faults.Raise();
 }
 
 }  // namespace fourier

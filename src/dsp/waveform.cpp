@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/float_checks.hpp"
 
@@ -20,11 +19,16 @@ bool PassesHalfPeriod(GeneratorValues& v) {
   return false;
 }
 
+// Pi to the precision of long double, whatever it is: libc++ 14 (Debian's emscripten) writes
+// pi_v<long double> as a double literal, which would cancel the angular step's rounding in the
+// reduction below and zero the sine where it crosses zero.
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
 // sin(x) of an extended argument, to within about 1e-16, several times faster than sinl: the
 // argument is reduced by quadrants of pi/2 in extended precision, and the remainder, at most
 // pi/4, goes to the double sine or cosine. For the generator's arguments, 0 to about 402.
 double SinExtended(long double x) {
-  constexpr long double kHalfPi = std::numbers::pi_v<long double> / 2;
+  constexpr long double kHalfPi = kPi / 2;
   const long double quadrant = std::nearbyint(x / kHalfPi);
   const double r = static_cast<double>(x - quadrant * kHalfPi);
   switch (static_cast<int64_t>(quadrant) & 3) {
@@ -52,7 +56,7 @@ double PeriodOf(const GeneratorControls& controls) {
 }
 
 GeneratorValues GenerateWaveform(const GeneratorControls& controls, Int32 count, TSampleArray& wave) {
-  constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
+  constexpr long double kTwoPi = 2.0L * kPi;
 
   GeneratorValues v;
   v.Period = PeriodOf(controls);

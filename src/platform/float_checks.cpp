@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/errors.hpp"
 
@@ -22,6 +23,62 @@ long double Divide(long double a, long double b) {
   return a / b;
 }
 
+namespace {
+
+#if FOURIER_FLOAT_FAULTS_FROM_RESULTS
+constexpr bool kHasStatusFlags = false;
+#else
+constexpr bool kHasStatusFlags = true;
+#endif
+
+FloatFaultRoute route = kHasStatusFlags ? FloatFaultRoute::StatusFlags : FloatFaultRoute::Results;
+
+}  // namespace
+
+FloatFaultRoute CurrentFloatFaultRoute() { return route; }
+
+void SetFloatFaultRoute(FloatFaultRoute chosen) {
+  if (chosen == FloatFaultRoute::StatusFlags && !kHasStatusFlags) return;
+  route = chosen;
+}
+
+FloatFaultWatch::FloatFaultWatch(TSampleArray& values) : values_(values), route_(route) {
+  if (route_ == FloatFaultRoute::StatusFlags) {
+    ClearFloatFaults();
+    return;
+  }
+  for (int32_t i = TSampleArray::kLow; i <= TSampleArray::kHigh; ++i) {
+    const double v = values_.Unchecked(i);
+    inputNaN_ = inputNaN_ || std::isnan(v);
+    inputInfinite_ = inputInfinite_ || std::isinf(v);
+  }
+}
+
+void FloatFaultWatch::Raise() {
+  if (route_ == FloatFaultRoute::StatusFlags) {
+    RaiseFloatFaults();
+    return;
+  }
+  if (inputNaN_) return;  // a quiet NaN goes through every operation without a fault
+  bool infinite = false;
+  bool nan = false;
+  for (int32_t i = TSampleArray::kLow; i <= TSampleArray::kHigh; ++i) {
+    const double v = values_.Unchecked(i);
+    nan = nan || std::isnan(v);
+    infinite = infinite || std::isinf(v);
+  }
+  if (!inputInfinite_) {
+    if (nan || infinite) throw EOverflow();
+    return;
+  }
+  if (nan) throw EInvalidOp();
+}
+
+#if FOURIER_FLOAT_FAULTS_FROM_RESULTS
+// No status flags to clear or read: every watch tests the results instead.
+void ClearFloatFaults() {}
+void RaiseFloatFaults() {}
+#else
 void ClearFloatFaults() { std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
 
 void RaiseFloatFaults() {
@@ -34,5 +91,6 @@ void RaiseFloatFaults() {
   if (raised & FE_DIVBYZERO) throw EZeroDivide();
   throw EInvalidOp();
 }
+#endif
 
 }  // namespace fourier

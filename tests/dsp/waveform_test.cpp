@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace fourier {
@@ -120,6 +121,22 @@ TEST(WaveformSine, StartsOneStepInAtSampleOne) {
   EXPECT_NEAR(whole[128], 0.0, 1e-15);
   EXPECT_NEAR(whole[192], -1.0, 1e-15);
   EXPECT_NEAR(whole[256], 0.0, 1e-15);
+}
+
+// Where the sine crosses zero, what is left is the rounding of the angular step: at position
+// 100 the step is the double d nearest to 2 pi / 256, so sample 128 is sin(128 d) = -128 (d -
+// 2 pi / 256) and sample 256 is +256 (d - 2 pi / 256) to first order, about 1e-16, not 0. Only an argument reduced with pi to more
+// than double precision sees it; a pi of double precision (libc++ 14's pi_v<long double>, on
+// WebAssembly) cancels the step exactly and gives 0.
+TEST(WaveformSine, ZeroCrossingsKeepTheStepsRounding) {
+  const long double pi = 3.141592653589793238462643383279502884L;
+  const Generator whole(100, true, false, false);
+  const long double excess = static_cast<long double>(whole.Values().AngularStep) - 2 * pi / 256;
+  ASSERT_NE(excess, 0.0L);
+  for (const auto& [i, sign] : {std::pair{128, -1}, std::pair{256, 1}}) {
+    const double expected = static_cast<double>(sign * i * excess);
+    EXPECT_NEAR(whole[i], expected, std::fabs(expected) * 1e-2) << "sample " << i;
+  }
 }
 
 TEST(WaveformSelection, WritesOnlyCountSamplesAndNothingWithoutASelection) {

@@ -122,6 +122,10 @@ TEST(RuntimeFloat, StoreAndDivideRaiseTheRuntimeFaults) {
 }
 
 TEST(RuntimeFloat, StatusFlagsBecomeExceptionsWithTheirTexts) {
+#if FOURIER_FLOAT_FAULTS_FROM_RESULTS
+  GTEST_SKIP() << "WebAssembly has no floating-point status flags; tests/dsp/float_route_test.cpp checks the route "
+                  "that replaces them";
+#endif
   volatile double big = 1e308;
   volatile double zero = 0;
   ClearFloatFaults();

@@ -24,6 +24,9 @@ put tests/support/log.hpp '#include "platform/canvas.hpp"'
 put tests/plot/chart_test.cpp '#include "plot/chart.hpp"' '#include "support/log.hpp"'
 put tests/fuzz/targets.hpp '#include "pass/cycle.hpp"' '#include "support/log.hpp"'
 put tools/shot.cpp '#include <QApplication>' '#include "app/window.hpp"' '#include <queue>'
+put src/platform/web/web_canvas.cpp '#include <emscripten.h>' '#include "platform/canvas.hpp"'
+put src/web/front.cpp '#include <emscripten/bind.h>' '#include "session/lesson.hpp"' '#include "platform/web/web_canvas.hpp"'
+put tests/platform/web/web_canvas_test.cpp '#include "platform/web/web_canvas.hpp"'
 if ! out=$("$checker" "$tree" 2>&1); then
   echo "a clean tree was refused:"
   echo "$out"
@@ -45,6 +48,13 @@ put src/pass/uses_fuzz.cpp '#include "fuzz/targets.hpp"'
 put src/session/sees_qt.cpp '#include <QString>'
 put src/session/uses_app.cpp '#include "app/window.hpp"'
 put src/pass/uses_session.cpp '#include "session/lesson.hpp"'
+put src/web/sees_qt.cpp '#include <QImage>'
+put src/web/uses_qt_canvas.cpp '#include "platform/qt/qt_canvas.hpp"'
+put src/web/uses_app.cpp '#include "app/window.hpp"'
+put src/app/uses_web.cpp '#include "web/front.hpp"'
+put src/app/uses_web_canvas.cpp '#include "platform/web/web_canvas.hpp"'
+put src/session/sees_emscripten.cpp '#include <emscripten.h>'
+put src/platform/qt/uses_web_canvas.cpp '#include "platform/web/web_canvas.hpp"'
 if out=$("$checker" "$tree" 2>&1); then
   echo "the check passed a tree with includes against the layers:"
   echo "$out"
@@ -54,7 +64,10 @@ status=0
 for expected in 'src/dsp/draws.cpp:2' 'src/plot/sees_qt.cpp:1' 'src/pass/qt_canvas.cpp:1' 'src/state/upward.hpp:1' \
   'src/misc/stray.hpp' 'tests/dsp/fft_test.cpp:1' 'tests/support/too_high.hpp:1' 'src/dsp/uses_test_support.cpp:1' \
   'src/support/stray.hpp' 'src/state/lowercase_qt.hpp:1' 'src/pass/uses_fuzz.cpp:1' \
-  'src/session/sees_qt.cpp:1' 'src/session/uses_app.cpp:1' 'src/pass/uses_session.cpp:1' '14 include'; do
+  'src/session/sees_qt.cpp:1' 'src/session/uses_app.cpp:1' 'src/pass/uses_session.cpp:1' \
+  'src/web/sees_qt.cpp:1' 'src/web/uses_qt_canvas.cpp:1' 'src/web/uses_app.cpp:1' 'src/app/uses_web.cpp:1' \
+  'src/app/uses_web_canvas.cpp:1' 'src/session/sees_emscripten.cpp:1' 'src/platform/qt/uses_web_canvas.cpp:1' \
+  '21 include'; do
   if [[ $out != *"$expected"* ]]; then
     echo "not reported: $expected"
     status=1

@@ -1,0 +1,154 @@
+#!/usr/bin/python3
+"""The web page end to end in headless Chromium: the lesson, a drag, undo and redo, the chart's
+keys, the views, English, and the refusal of a harmonic grown past a double. The page's
+document is read back (window.fourierTest) and compared with what the desktop core gives for
+the same actions and the same noise seed (tools/lesson_document); the canvas's pixels are read
+for the red curve and the yellow bars.
+
+    page_test.py SITE LESSON_DOCUMENT TS_FILE
+"""
+import math
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+import browser
+import page_case
+
+
+class PageTest(page_case.PageCase):
+    def test_lesson_removes_the_third_and_fifth_harmonics_as_the_core_does(self):
+        self.open()
+        self.play_lesson()
+        bars = self.core("bar", 3, "bar", 5)["bars"]
+        before = self.pixels()
+        for x, y in bars:
+            self.click_canvas(x, y)
+        expected = self.core(*self.LESSON, "press", *bars[0], "release", "press", *bars[1], "release")
+        self.assertEqual(expected["refusals"], [])
+        self.assertSameDocument(self.document(), expected)
+        # The square wave's spectrum lost harmonics 3 and 5 and kept 1 and 7.
+        spectrum = self.document()["spectrum"]
+        amplitude = lambda h: math.hypot(spectrum[2 * h], spectrum[2 * h + 1])
+        self.assertLess(amplitude(3), 1e-9)
+        self.assertLess(amplitude(5), 1e-9)
+        self.assertGreater(amplitude(1), 1)
+        self.assertGreater(amplitude(7), 1)
+        # What the user sees: the red curves in the top two bands, the yellow bars below, and no
+        # yellow left in the columns of the removed harmonics while it stayed in the first one's.
+        after = self.pixels()
+        base = bars[0][1]
+        self.assertGreater(self.count(after, (255, 0, 0), (0, base // 2)), 200)
+        self.assertGreater(self.count(after, (255, 255, 0), (base // 2, after["height"])), 100)
+        for (x, y), gone in ((bars[0], True), (bars[1], True), (self.core("bar", 1)["bars"][0], False)):
+            yellow_before = any(self.colour_at(before, x, row) == (255, 255, 0) for row in range(y // 2, y))
+            yellow_after = any(self.colour_at(after, x, row) == (255, 255, 0) for row in range(y // 2, y))
+            self.assertTrue(yellow_before, f"no bar at x={x} before the click")
+            self.assertEqual(yellow_after, not gone, f"column x={x}")
+
+    def test_drag_undo_redo_and_keys_follow_the_core(self):
+        self.open()
+        self.play_lesson()
+        self.element("#kl-szum").click()
+        bars = self.core("bar", 2, "bar", 3, "bar", 4, "bar", 6)["bars"]
+        height = bars[0][1] - 40
+        path = [(bars[0][0], height), (bars[1][0], height - 10), (bars[2][0], height - 20), (bars[3][0], height - 30)]
+        self.drag_canvas(path)
+        actions = list(self.LESSON) + ["noise", "press", *path[0]]
+        for x, y in path[1:]:
+            actions += ["drag", x, y]
+        actions.append("release")
+        self.assertSameDocument(self.document(), self.core(*actions))
+        # The Edycja menu's names, in the desktop's words.
+        self.assertEqual(self.element("#undo").text, "Cofnij przeciągnięcie po widmie")
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+        self.assertSameDocument(self.document(), self.core(*actions, "undo"))
+        self.assertEqual(self.element("#undo").text, "Cofnij dodanie szumu")
+        self.assertEqual(self.element("#redo").text, "Ponów przeciągnięcie po widmie")
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("y").key_up(Keys.CONTROL).perform()
+        self.assertSameDocument(self.document(), self.core(*actions, "undo", "redo"))
+        self.element("#undo").click()
+        self.element("#redo").click()
+        self.assertSameDocument(self.document(), self.core(*actions, "undo", "redo", "undo", "redo"))
+        # The chart's keys on the focused canvas: the third harmonic up a dB, the fourth removed.
+        canvas = self.element("#ramka")
+        canvas.send_keys(Keys.HOME, Keys.RIGHT, Keys.RIGHT, Keys.UP, Keys.RIGHT, Keys.DELETE)
+        self.assertSameDocument(self.document(), self.core(*actions, "undo", "redo", "undo", "redo",
+                                                          "key", 2, "key", 1, "key", 1, "key", 4, "key", 1, "key", 6))
+        self.assertIn("Harmoniczna 4", self.element("#readout").text)
+
+    def test_views_redraw_the_chart_and_edit_by_their_own_scale(self):
+        self.open()
+        self.play_lesson()
+        amplitude = self.pixels()
+        self.element("input[name=view][value='1']").click()
+        phase = self.pixels()
+        self.assertNotEqual(amplitude["data"], phase["data"])
+        x, y = self.core("bar", 1)["bars"][0]
+        self.click_canvas(x, y - 30)
+        self.assertSameDocument(self.document(), self.core(*self.LESSON, "view", 1, "press", x, y - 30, "release"))
+        self.element("input[name=view][value='2']").click()
+        self.click_canvas(x, y - 30)
+        self.assertSameDocument(self.document(), self.core(*self.LESSON, "view", 1, "press", x, y - 30, "release",
+                                                           "view", 2, "press", x, y - 30, "release"))
+
+    def test_english_words_come_from_the_translation_file(self):
+        words = browser.translations(page_case.TS)
+        english = lambda context, source: words[context][source].replace("&", "")
+        self.open("?lang=en")
+        self.assertEqual(self.element("#kl-plus").text, english("fourier::TF_FFT", "&Dodaj sin"))
+        self.assertEqual(self.element("#label1").text, english("fourier::TF_FFT", "Klikaj na transformacie"))
+        self.assertEqual(self.js("return document.documentElement.lang"), "en")
+        self.play_lesson()
+        self.assertEqual(self.element("#undo").text, english("fourier::MainWindow", "&Cofnij %1")
+                         .replace("%1", words["fourier::Session"]["dodanie sinusa"]))
+        # A readout in English numbers: a decimal point.
+        x, y = self.core("bar", 1)["bars"][0]
+        self.js("""const c = document.getElementById('ramka'), r = c.getBoundingClientRect();
+                   c.dispatchEvent(new PointerEvent('pointermove', {clientX: r.left + arguments[0], clientY: r.top + arguments[1], bubbles: true}));""",
+                x, y - 5)
+        readout = self.element("#readout").text
+        self.assertTrue(readout.startswith(english("fourier::Readout", "Harmoniczna %1").replace("%1", "1")), readout)
+        self.assertRegex(readout, r"\d\.\d")
+        # And back to Polish by the switch: the words and the numbers' comma.
+        self.element("#language").send_keys("Polski")
+        self.assertEqual(self.element("#kl-plus").text, "Dodaj sin")
+        self.assertEqual(self.js("return location.search"), "")  # the address follows the switch
+
+    def test_a_harmonic_grown_past_a_double_is_refused_and_changes_nothing(self):
+        self.open()
+        self.play_lesson()
+        # Presses at the top of the box over the first harmonic's bar: each makes it taller
+        # than the chart's scale, so it grows until the core refuses one.
+        x = self.core("bar", 1)["bars"][0][0]
+        y = 1
+        answer = self.core(*self.LESSON, "presses", 5000, x, y)
+        refused = answer["refusedPress"]
+        self.assertGreater(refused, 1, "the core never refused, or at once")
+        self.assertEqual(answer["refusals"], ["Floating point overflow"])
+        # On the page: all but the last press through the page's own pointer handlers, then the
+        # last one by the real mouse.
+        self.js("""const c = document.getElementById('ramka'), r = c.getBoundingClientRect();
+                   for (let i = 0; i < arguments[2]; ++i) {
+                     const at = {clientX: r.left + arguments[0], clientY: r.top + arguments[1], bubbles: true,
+                                 pointerId: 1, button: 0, buttons: 1};
+                     c.dispatchEvent(new PointerEvent('pointerdown', at));
+                     c.dispatchEvent(new PointerEvent('pointerup', Object.assign({}, at, {buttons: 0})));
+                   }""", x, y, refused - 1)
+        self.assertFalse(self.js("return document.getElementById('refusal').open"))
+        before = self.document()
+        self.assertSameDocument(before, self.core(*self.LESSON, "presses", refused - 1, x, y))
+        self.click_canvas(x, y)
+        self.assertTrue(self.js("return document.getElementById('refusal').open"))
+        # The desktop's box text: the exception's text with "." appended.
+        self.assertEqual(self.element("#refusal-text").text, answer["refusals"][0] + ".")
+        self.assertEqual(self.element("#refusal").get_attribute("aria-describedby"), "refusal-text")
+        self.assertEqual(self.document(), before)
+        self.assertEqual(self.js("return document.activeElement.id"), "refusal-ok")
+        self.element("#refusal-ok").click()
+        self.assertFalse(self.js("return document.getElementById('refusal').open"))
+        self.assertEqual(self.document(), before)
+
+
+if __name__ == "__main__":
+    page_case.main()
