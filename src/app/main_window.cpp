@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,7 +12,6 @@
 #include "app/error_box.hpp"
 #include "app/export_files.hpp"
 #include "app/language.hpp"
-#include "app/guided_lessons.hpp"
 #include "app/lesson_files.hpp"
 #include "app/readout_text.hpp"
 #include "dsp/tone.hpp"
@@ -135,47 +133,7 @@ void MainWindow::CreateMenus() {
   ActionFaza = addView(ChartView::Phase, QKeySequence(Qt::CTRL | Qt::Key_2));
   ActionDecybele = addView(ChartView::Decibel, QKeySequence(Qt::CTRL | Qt::Key_3));
   ActionAmplituda->setChecked(true);
-  MenuWidok->addSeparator();
-  ActionNormalizuj = MenuWidok->addAction(QString());
-  ActionNormalizuj->setCheckable(true);
-  ActionNormalizuj->setChecked(true);
-  connect(ActionNormalizuj, &QAction::toggled, this, [this](bool normalize) {
-    Form->Lesson().SetNormalize(normalize);
-    Harmonics->Refresh();
-  });
-  MenuOkno = MenuWidok->addMenu(QString());
-  auto* windows = new QActionGroup(this);
-  for (const WindowFunction window :
-       {WindowFunction::Rectangular, WindowFunction::Hann, WindowFunction::Hamming, WindowFunction::Blackman}) {
-    QAction* action = MenuOkno->addAction(QString());
-    action->setCheckable(true);
-    action->setActionGroup(windows);
-    action->setChecked(window == WindowFunction::Rectangular);
-    connect(action, &QAction::triggered, this,
-            [this, window] { RunGuarded([this, window] { Form->Lesson().SetWindow(window); }); });
-  }
-  ActionOsie = MenuWidok->addAction(QString());
-  ActionOsie->setCheckable(true);
-  connect(ActionOsie, &QAction::toggled, this, [this](bool shown) {
-    const int digit = QFontMetrics(PaintBox::OverlayFont()).horizontalAdvance(QLatin1Char('0'));
-    RunGuarded([&] { Form->Lesson().SetAxes(shown, digit); });
-  });
-  HarmonicsDock = new QDockWidget(this);
-  HarmonicsDock->setObjectName(QStringLiteral("harmonics"));
-  Harmonics = new HarmonicTable(Form->Lesson(), HarmonicsDock);
-  HarmonicsDock->setWidget(Harmonics);
-  addDockWidget(Qt::RightDockWidgetArea, HarmonicsDock);
-  HarmonicsDock->hide();
-  connect(HarmonicsDock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-    if (shown) Harmonics->Refresh();
-  });
-  ActionHarmoniczne = HarmonicsDock->toggleViewAction();
-  Harmonics->Refresh();  // its width is known before it is first shown
-  connect(ActionHarmoniczne, &QAction::toggled, this, [this](bool shown) { MakeRoomFor(HarmonicsDock, shown); });
-  ActionHarmoniczne->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-  MenuWidok->addAction(ActionHarmoniczne);
-  MenuWidok->addSeparator();
-
+  CreateTeachingViews();
   MenuJezyk = MenuWidok->addMenu(QString());
   auto* languages = new QActionGroup(this);
   for (const Language& language : AvailableLanguages()) {
@@ -194,42 +152,7 @@ void MainWindow::CreateMenus() {
   ActionOdtwarzaj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(ActionOdtwarzaj, &QAction::triggered, this, [this](bool play) { RunGuarded([&] { PlayOrStop(play); }); });
 
-  MenuLekcje = menuBar()->addMenu(QString());
-  ActionWyzwanie = MenuLekcje->addAction(QString());
-  ActionWyzwanie->setCheckable(true);
-  connect(ActionWyzwanie, &QAction::triggered, this, [this](bool start) {
-    RunGuarded([&] {
-      Session& lesson = Form->Lesson();
-      if (start) {
-        lesson.StartChallenge(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-      } else {
-        lesson.EndChallenge();
-      }
-    });
-    ShowChallenge();
-  });
-  ActionNastepny = MenuLekcje->addAction(QString());
-  ActionNastepny->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  connect(ActionNastepny, &QAction::triggered, this, [this] {
-    RunGuarded([this] { Form->Lesson().NextLevel(); });
-    ShowChallenge();
-  });
-
-  MenuLekcje->addSeparator();
-  LessonDock = new QDockWidget(this);
-  LessonDock->setObjectName(QStringLiteral("lesson"));
-  Lesson = new LessonPanel(Form->Lesson(), Form, LessonDock);
-  LessonDock->setWidget(Lesson);
-  addDockWidget(Qt::RightDockWidgetArea, LessonDock);
-  LessonDock->hide();
-  connect(Form, &TF_FFT::lessonChanged, this, [this] {
-    Lesson->Refresh();
-    const bool shown = Form->Lesson().CurrentLesson() != nullptr;
-    if (shown == LessonDock->isVisible()) return;
-    LessonDock->setVisible(shown);
-    MakeRoomFor(LessonDock, shown);
-  });
-  OfferLessons();
+  CreateLessonsMenu();
 
   MenuPomoc = menuBar()->addMenu(QString());
   ActionOProgramie = MenuPomoc->addAction(QString());
@@ -254,35 +177,12 @@ void MainWindow::Retranslate() {
   ActionAmplituda->setText(tr("Widmo &amplitudowe"));
   ActionFaza->setText(tr("Widmo &fazowe"));
   ActionDecybele->setText(tr("Widmo w &decybelach"));
-  ActionNormalizuj->setText(tr("&Normalizuj sygnał po edycji"));
-  ActionNormalizuj->setStatusTip(tr("Po kliknięciu lub klawiszu sygnał wraca do zakresu 5; bez tego zmienia się tylko jedna harmoniczna"));
-  ActionHarmoniczne->setText(tr("&Harmoniczne"));
-  ActionOsie->setText(tr("&Osie"));
-  MenuOkno->setTitle(tr("O&kno"));
-  const QList<QAction*> windows = MenuOkno->actions();
-  windows[0]->setText(tr("&prostokątne"));
-  windows[1]->setText(tr("&Hann"));
-  windows[2]->setText(tr("Ha&mming"));
-  windows[3]->setText(tr("&Blackman"));
-  ActionOsie->setStatusTip(tr("Skale wartości, numery harmonicznych, znaczniki fazy i poziomu oraz sygnał sprzed ostatniej zmiany, nad obrazem"));
-  HarmonicsDock->setWindowTitle(tr("Harmoniczne"));
-  Harmonics->Retranslate();
+  RetranslateTeaching();
   MenuJezyk->setTitle(tr("&Język"));
   for (QAction* action : MenuJezyk->actions()) action->setChecked(action->data().toString() == CurrentLanguage());
   MenuDzwiek->setTitle(tr("Dźwię&k"));
   ActionOdtwarzaj->setText(tr("&Odtwarzaj"));
   ShowSoundAvailability();
-  MenuLekcje->setTitle(tr("&Lekcje"));
-  ActionWyzwanie->setText(tr("&Wyzwanie"));
-  ActionWyzwanie->setStatusTip(tr("Zbuduj sygnał narysowany na szaro, zaczynając od płaskiego widma"));
-  ActionNastepny->setText(tr("&Następny poziom"));
-  const QList<QAction*> entries = MenuLekcje->actions();
-  for (std::size_t n = 0; n < Lessons.size(); ++n) {
-    entries[static_cast<qsizetype>(n) + 3]->setText(LessonText(Lessons[n].Title));  // after the challenge's two and a line
-  }
-  LessonDock->setWindowTitle(tr("Lekcja"));
-  Lesson->Retranslate();
-  ShowChallenge();
   RetranslateFiles();
   MenuPomoc->setTitle(tr("Pomo&c"));
   ActionOProgramie->setText(tr("&O programie"));
@@ -369,63 +269,6 @@ void MainWindow::ShowSoundAvailability() {
   SoundProblem->setToolTip(reason);
   SoundProblem->setVisible(!available);
   if (ours && shown != reason) statusBar()->showMessage(reason);
-}
-
-void MainWindow::ShowChallenge() {
-  if (ChallengeScore == nullptr || ActionWyzwanie == nullptr) return;  // the menus come first
-  const Session& lesson = Form->Lesson();
-  ActionWyzwanie->setChecked(lesson.InChallenge());
-  const ChallengeTarget* target = lesson.Target();
-  if (target == nullptr) {
-    ActionNastepny->setEnabled(false);
-    ChallengeScore->clear();
-    ChallengeScore->hide();
-    return;
-  }
-  const fourier::ChallengeScore score = lesson.Score();
-  ActionNastepny->setEnabled(score.Solved);
-  QString kind;
-  switch (target->What) {
-    case ChallengeTarget::Kind::Square: kind = tr("fala prostokątna"); break;
-    case ChallengeTarget::Kind::Sawtooth: kind = tr("piła"); break;
-    case ChallengeTarget::Kind::Triangle: kind = tr("trójkąt"); break;
-    case ChallengeTarget::Kind::Sum: kind = tr("suma harmonicznych"); break;
-  }
-  const QString error = QLocale().toString(score.ErrorPercent, 'f', 1);
-  if (score.Solved) {
-    ChallengeScore->setText(tr("Poziom %1 (%2) rozwiązany, błąd %3 %: Lekcje → Następny poziom")
-                                .arg(target->Level)
-                                .arg(kind, error));
-  } else {
-    QStringList wrong;
-    for (const int h : score.Wrong) wrong << QString::number(h);
-    if (wrong.size() > 8) wrong = wrong.mid(0, 8) << QStringLiteral("…");
-    ChallengeScore->setText(tr("Poziom %1 (%2): błąd %3 %, do poprawy: %4")
-                                .arg(target->Level)
-                                .arg(kind, error, wrong.join(QStringLiteral(", "))));
-  }
-  ChallengeScore->show();
-}
-
-void MainWindow::OfferLessons() {
-  FoundLessons found = LoadLessons(LessonFolders());
-  Lessons = std::move(found.Lessons);
-  LessonProblems = found.Problems;
-  for (const QString& problem : LessonProblems) qWarning("%s", qPrintable(problem));
-  for (std::size_t n = 0; n < Lessons.size(); ++n) {
-    QAction* action = MenuLekcje->addAction(LessonText(Lessons[n].Title));
-    connect(action, &QAction::triggered, this, [this, n] {
-      RunGuarded([this, n] { Form->Lesson().StartLesson(Lessons[n]); });
-    });
-  }
-  if (!LessonProblems.isEmpty()) statusBar()->showMessage(LessonProblems.join(QStringLiteral("; ")));
-}
-
-void MainWindow::MakeRoomFor(QDockWidget* dock, bool shown) {
-  // A panel comes beside the lesson's window rather than out of its room.
-  if (dock->isFloating() || isMaximized() || isFullScreen()) return;
-  const int room = dock->sizeHint().width();
-  resize(width() + (shown ? room : -room), height());
 }
 
 }  // namespace fourier

@@ -101,6 +101,11 @@ class MainWindow : public QMainWindow {
   QString AskPath(const QString& title, const QString& filter, const QString& suffix);
   void PlayOrStop(bool play);
   void ShowSoundAvailability();
+  // The teaching around the lesson (main_window_teaching.cpp): the Widok menu's table,
+  // normalising, windows and axes, and the Lekcje menu.
+  void CreateTeachingViews();
+  void CreateLessonsMenu();
+  void RetranslateTeaching();
   // The challenge's score line and the state of its actions.
   void ShowChallenge();
   // The lessons found, one action each in the Lekcje menu.

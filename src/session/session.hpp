@@ -31,6 +31,16 @@
 
 namespace fourier {
 
+// A challenge under way: its target, and what the user had before it, to give back.
+struct ChallengeState {
+  ChallengeTarget Target;
+  uint64_t Seed = 0;
+  Document SavedDocument;
+  History SavedHistory;
+  bool SavedNormalize = true;
+  double SavedAddedPeriod = 0;
+};
+
 class Session {
  public:
   // A new lesson: a restart pending, the generator as `generator`, the box `box` large.
@@ -182,15 +192,7 @@ class Session {
   double addedPeriod_ = 0;  // the period of the waveform added last; 0 when none since a reset
   int digitWidth_ = 6;
   AxisOverlay overlay_;
-  struct Challenge {
-    ChallengeTarget Target;
-    uint64_t Seed = 0;
-    Document SavedDocument;
-    History SavedHistory;
-    bool SavedNormalize = true;
-    double SavedAddedPeriod = 0;
-  };
-  std::optional<Challenge> challenge_;
+  std::optional<ChallengeState> challenge_;
   std::optional<Lesson> lesson_;
   int lessonStep_ = 0;
   bool activated_ = false;

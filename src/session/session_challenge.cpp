@@ -46,7 +46,7 @@ void Session::EndChallenge() {
   if (!challenge_) return;
   EndStep();
   CarryOutPending();
-  Challenge left = *challenge_;
+  ChallengeState left = *challenge_;
   challenge_.reset();
   history_ = left.SavedHistory;
   normalize_ = left.SavedNormalize;
