@@ -6,6 +6,8 @@
 // and an undo followed by a redo giving back the same bits.
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -77,11 +79,15 @@ void FuzzSession(const uint8_t* data, size_t size) {
   FixedNoise noise(in.Bits(2));
   View view;
   Session session(view, GeneratorControls{}, BoxOf(in));
+  view.wanted = true;  // a window's first paint comes whatever is done before it
   Lesson lesson{"fuzz", {{"a", "Kl_zero", {}}, {"b", "", {}}}};
   lesson.Steps[0].Until.Zeroed = true;
   lesson.Steps[1].Until.Present = {1, 3};
+  // FOURIER_FUZZ_TRACE=1 names each call on stderr, to replay a finding step by step.
+  const bool trace = std::getenv("FOURIER_FUZZ_TRACE") != nullptr;
   for (int n = 0; n < 48 && in.Left() > 0; ++n) {
     const int call = in.Byte() % 28;
+    if (trace) std::fprintf(stderr, "call %d: %d, mode %d\n", n, call, static_cast<int>(session.State().Mode));
     const Document before = session.State();
     const int x = in.Coordinate();
     const int y = in.Coordinate();
