@@ -5,10 +5,13 @@
 //
 //   lesson_document WIDTH HEIGHT ACTION...
 //
-// Actions: clock N (every pass reseeds its noise with N), zero, add, noise, waveform 0|1|2,
-// period 0..100, press X Y, drag X Y, release, undo, redo, view 0|1|2, key 0..6, presses N X Y
-// (up to N presses and releases at X, Y, stopping at the first refused one, whose ordinal is
-// printed as "refusedPress"), and
+// Actions: clock N (every pass reseeds its noise with N), zero, add, noise, waveform 0..4 (sine,
+// square wave, impulses, sawtooth, triangle), snap 0|1 (Dzielnik 256), period 0..100, press X Y,
+// drag X Y, release, undo, redo, view 0|1|2, key 0..6, presses N X Y (up to N presses and
+// releases at X, Y, stopping at the first refused one, whose ordinal is printed as
+// "refusedPress"); the teaching's: normalize 0|1, window 0..3, clear, keep N, series S N (S 0
+// square, 1 sawtooth, 2 triangle), set H AMPLITUDE PHASE, challenge SEED, nextlevel,
+// endchallenge; and
 // bar H (no action: prints [x, baseline y, top y] for harmonic H's column under "bars": a
 // point on the baseline under the bar and the top of the chart's box above it).
 // Refusals are caught and listed, as the page's boxes would show them. The document's CSV
@@ -114,11 +117,17 @@ int main(int argc, char** argv) {
       run([&] { session.Dodaj(); });
     } else if (action == "noise") {
       run([&] { session.Dodaj_szum(); });
-    } else if (action == "waveform") {
-      const int w = next();
-      controls.Sine = w == 0;
-      controls.Square = w == 1;
-      controls.Impulses = w == 2;
+    } else if (action == "waveform" || action == "snap") {
+      if (action == "snap") {
+        controls.SnapPeriod = next() != 0;
+      } else {
+        const int w = next();
+        controls.Sine = w == 0;
+        controls.Square = w == 1;
+        controls.Impulses = w == 2;
+        controls.Sawtooth = w == 3;
+        controls.Triangle = w == 4;
+      }
       run([&] { session.RysujSinus(controls); });
     } else if (action == "period") {
       controls.Position = next();
@@ -149,6 +158,33 @@ int main(int argc, char** argv) {
     } else if (action == "key") {
       const int k = next();
       run([&] { session.KlawiszWykresu(static_cast<ChartKey>(k)); });
+    } else if (action == "normalize") {
+      const bool on = next() != 0;
+      run([&] { session.SetNormalize(on); });
+    } else if (action == "window") {
+      const int w = next();
+      run([&] { session.SetWindow(static_cast<WindowFunction>(w)); });
+    } else if (action == "clear") {
+      run([&] { session.ClearSpectrum(); });
+    } else if (action == "keep") {
+      const int n = next();
+      run([&] { session.KeepFirstTerms(n); });
+    } else if (action == "series") {
+      const int series = next();
+      const int n = next();
+      run([&] { session.BuildSeries(static_cast<Series>(series), n); });
+    } else if (action == "set") {
+      const int h = next();
+      const double amplitude = i + 1 < argc ? std::atof(argv[++i]) : 0;
+      const double phase = i + 1 < argc ? std::atof(argv[++i]) : 0;
+      run([&] { session.SetHarmonicExactly(h, amplitude, phase); });
+    } else if (action == "challenge") {
+      const auto seed = static_cast<uint64_t>(i + 1 < argc ? std::atoll(argv[++i]) : 0);
+      run([&] { session.StartChallenge(seed); });
+    } else if (action == "nextlevel") {
+      run([&] { session.NextLevel(); });
+    } else if (action == "endchallenge") {
+      run([&] { session.EndChallenge(); });
     } else if (action == "bar") {
       const int h = next();
       const ChartGeometry g = LayOutBands(box.Width, box.Height).Chart(128);

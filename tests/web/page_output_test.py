@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What the web page gives out, in headless Chromium: its CSV, WAV and PNG downloads against the
-desktop core's files, the tone switched on and off, and sharp device pixels on a screen of
-twice the density.
+desktop core's files, the tone switched on and off, sharp device pixels on a screen of twice
+the density, what is drawn over the picture (a challenge's target, the axes) on a canvas of its
+own, and a guided lesson's steps moved on by the controls they outline.
 
     page_output_test.py SITE LESSON_DOCUMENT TS_FILE
 """
@@ -13,6 +14,7 @@ import struct
 import tempfile
 import wave
 
+from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
@@ -41,6 +43,22 @@ class PageOutputTest(page_case.PageCase):
                         blends += 1
             self.assertGreater(red, 400)
             self.assertEqual(blends, 0)
+            # The overlay's canvas at the same density: the axes' ticks are whole device pixels
+            # of the ink, each logical pixel a 2 x 2 block, with nothing smeared beside them.
+            driver.find_element(By.CSS_SELECTOR, "#axes").click()
+            overlay = browser.canvas_pixels(driver, "overlay")
+            self.assertEqual((overlay["width"], overlay["height"]), (2 * box[0], 2 * box[1]))
+            ticks = driver.execute_script("return fourierTest.overlay().ticks")
+            self.assertGreater(len(ticks), 10)
+            ink = (0, 70, 140)
+            for t in ticks:
+                left, top = 2 * min(t["x1"], t["x2"]), 2 * min(t["y1"], t["y2"])
+                right, bottom = 2 * max(t["x1"], t["x2"]) + 2, 2 * max(t["y1"], t["y2"]) + 2
+                for y in range(top, bottom):
+                    for x in range(left, right):
+                        self.assertEqual((browser.colour_at(overlay, x, y), browser.alpha_at(overlay, x, y)), (ink, 255), t)
+                if left > 0:
+                    self.assertEqual(browser.alpha_at(overlay, left - 1, top), 0, t)
         finally:
             driver.quit()
             shutil.rmtree(profile, ignore_errors=True)
@@ -89,6 +107,67 @@ class PageOutputTest(page_case.PageCase):
         self.assertTrue(self.js("return FourierPage.lesson().sounding()"))
         self.element("#play").click()
         WebDriverWait(self.driver, 5).until(lambda d: not d.execute_script("return FourierPage.lesson().sounding()"))
+
+    def test_the_overlay_leaves_the_picture_and_a_guided_lesson_moves_on(self):
+        self.open()
+        self.element("#lessons-panel summary").click()
+        self.refit()
+        own = self.document()
+        # The challenge: the core's level 1 for the page's seed, the target drawn in gray on the
+        # overlay's canvas and not into the lesson's picture, and the desktop's score line.
+        seed = 20240607
+        self.js(f"fourierTest.fixChallengeSeed({seed})")
+        self.element("#challenge").click()
+        self.assertSameDocument(self.document(), self.core("challenge", seed))
+        self.assertRegex(self.element("#score").text, r"^Poziom 1 \((fala prostokątna|piła|trójkąt)\): błąd \d+,\d %, do poprawy: \d")
+        target = self.js("return fourierTest.overlay().target")
+        self.assertEqual(len(target), 2 * 256)
+        picture, overlay = self.pixels(), self.pixels("overlay")
+        self.assertEqual((overlay["width"], overlay["height"]), (picture["width"], picture["height"]))
+        points = list(zip(target[0::2], target[1::2]))
+        self.assertTrue(all(browser.alpha_at(overlay, x, y) > 0 for x, y in points), "the target is not on the overlay")
+        # Under the target the picture holds only the pass's own colours: white, the red curve,
+        # the black frame, the gray zero line; none of the target's gray blended into white.
+        drawn = {(255, 255, 255), (255, 0, 0), (0, 0, 0), (128, 128, 128)}
+        self.assertEqual([(p, self.colour_at(picture, *p)) for p in points if self.colour_at(picture, *p) not in drawn], [])
+        # The axes on: the overlay gains its blue ticks; the picture keeps every pixel.
+        requests = self.js("return fourierTest.requests()")
+        self.element("#axes").click()
+        self.assertEqual(self.js("return fourierTest.requests()"), requests)
+        self.assertEqual(self.pixels()["data"], picture["data"])
+        self.assertGreater(self.count(self.pixels("overlay"), (0, 70, 140), (0, overlay["height"])), 50)
+        # Leaving gives back the user's own signal, and the target goes.
+        self.element("#challenge").click()
+        self.assertEqual(self.document(), own)
+        self.assertEqual(self.element("#score").text, "")
+        self.assertEqual(self.js("return fourierTest.overlay().target"), [])
+
+        # The first shipped lesson: each step outlines the control it asks for, and a click on
+        # that control moves it on.
+        self.element("#lesson-list button").click()
+        self.refit()
+        asked = lambda: self.js("const a = document.querySelectorAll('.asked'); return a.length === 1 ? a[0] : null")
+        self.assertEqual(self.element("#guide-title").text, "Szereg Fouriera fali prostokątnej")
+        self.assertEqual(self.element("#guide-progress").text, "Krok 1 z 8")
+        self.assertEqual(asked().get_attribute("id"), "kl-zero")
+        asked().click()
+        self.assertEqual(self.element("#guide-progress").text, "Krok 2 z 8")
+        self.assertEqual(self.element("#guide-text").text, "Wybierz falę prostokątną (Prostok).")
+        square = self.element("input[name=waveform][value='1']")
+        self.assertEqual(self.js("return arguments[0].closest('label')", square), asked())
+        asked().click()
+        self.assertTrue(square.is_selected())
+        self.assertEqual(self.element("#guide-progress").text, "Krok 3 z 8")
+        self.assertEqual(asked().get_attribute("id"), "sb-t")
+        # In English, the step's words from the translation file.
+        words = browser.translations(page_case.TS)
+        self.element("#language").send_keys("English")
+        self.assertEqual(self.element("#guide-text").text, words["fourier::Lesson"][
+            "Przesuń suwak na sam dół: okres 256 próbek, jeden okres w całym sygnale."])
+        self.assertEqual(self.element("#guide-progress").text, "Step 3 of 8")
+        self.element("#guide-end").click()
+        self.assertFalse(self.element("#guide").is_displayed())
+        self.assertIsNone(asked())
 
 
 if __name__ == "__main__":

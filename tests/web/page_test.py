@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The web page end to end in headless Chromium: the lesson, a drag, undo and redo, the chart's
-keys, the views, English, and the refusal of a harmonic grown past a double. The page's
+keys, the views, English, the refusal of a harmonic grown past a double, and the spectrum built
+term by term with normalising off and a window that refuses edits. The page's
 document is read back (window.fourierTest) and compared with what the desktop core gives for
 the same actions and the same noise seed (tools/lesson_document); the canvas's pixels are read
 for the red curve and the yellow bars.
@@ -148,6 +149,66 @@ class PageTest(page_case.PageCase):
         self.element("#refusal-ok").click()
         self.assertFalse(self.js("return document.getElementById('refusal').open"))
         self.assertEqual(self.document(), before)
+
+    def test_terms_normalising_and_windows_follow_the_core(self):
+        self.open()
+        self.element("#terms-panel summary").click()
+        self.refit()
+        # A square wave's series of 5 terms (Szereg fali prostokątnej, wyrazy: 5, Zbuduj): the
+        # core's document for the same call, and the undo step named by the desktop.
+        self.enter("#terms", 5)
+        self.choose("#series", 0)
+        self.element("#build-series").click()
+        actions = ["series", 0, 5]
+        self.assertSameDocument(self.document(), self.core(*actions))
+        self.assertEqual(self.element("#undo").text, "Cofnij szereg fali prostokątnej (5)")
+        series = self.amplitudes(self.document()["signal"])
+        # Its odd terms 4/(pi k) of a unit square wave, 1..9, and nothing else.
+        for h, a in enumerate(series, start=1):
+            expected = 4 / (math.pi * h) if h % 2 == 1 and h <= 9 else 0
+            self.assertAlmostEqual(a / 128, expected, delta=1e-9, msg=f"harmonic {h}")
+
+        # Normalising off: a click on the 3rd harmonic's column changes that harmonic only, and
+        # the readout says the scale is kept. (Normalised, the signal would be rescaled to a
+        # range of 5 and every harmonic would change with it.)
+        self.element("#normalize").click()
+        self.assertFalse(self.element("#normalize").is_selected())
+        x, base = self.core("bar", 3)["bars"][0]
+        self.click_canvas(x, base - 25)
+        actions += ["normalize", 0, "press", x, base - 25, "release"]
+        self.assertSameDocument(self.document(), self.core(*actions))
+        edited = self.amplitudes(self.document()["signal"])
+        for h, (a, b) in enumerate(zip(series, edited), start=1):
+            if h == 3:
+                self.assertGreater(abs(a - b), 1e-3, "the 3rd harmonic did not change")
+            else:
+                self.assertAlmostEqual(a, b, delta=1e-9 * max(series), msg=f"harmonic {h} changed")
+        self.assertTrue(self.element("#readout").text.endswith(" · skala zachowana"), self.element("#readout").text)
+
+        # One harmonic typed exactly: the 2nd at amplitude 0.5 and phase 30°.
+        self.enter("#h-number", 2)
+        self.enter("#h-amplitude", 0.5)
+        self.enter("#h-phase", 30)
+        actions += ["set", 2, 0.5, 0]  # the amplitude entered first, the phase it had (none: 0)
+        actions += ["set", 2, 0.5, 30]
+        self.assertSameDocument(self.document(), self.core(*actions))
+        self.assertEqual(self.element("#h-amplitude").get_attribute("value"), "0.500000")
+        self.assertEqual(self.element("#h-phase").get_attribute("value"), "30.00")
+
+        # The Hann window: the chart is for looking, a click is refused with the status line's
+        # word and the document stays; the rectangular window lets edits through again.
+        self.choose("#window", 1)
+        before = self.document()
+        self.click_canvas(x, base - 40)
+        self.assertEqual(self.element("#readout").text,
+                         "Widmo z oknem tylko się ogląda: aby edytować, wybierz Widok → Okno → prostokątne")
+        self.assertEqual(self.document(), before)
+        self.assertFalse(self.js("return document.getElementById('refusal').open"))
+        self.choose("#window", 0)
+        self.click_canvas(x, base - 40)
+        actions += ["window", 1, "press", x, base - 40, "release", "window", 0, "press", x, base - 40, "release"]
+        self.assertSameDocument(self.document(), self.core(*actions))
+        self.assertNotEqual(self.document(), before)
 
 
 if __name__ == "__main__":
