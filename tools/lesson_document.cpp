@@ -11,16 +11,23 @@
 // releases at X, Y, stopping at the first refused one, whose ordinal is printed as
 // "refusedPress"); the teaching's: normalize 0|1, window 0..3, clear, keep N, series S N (S 0
 // square, 1 sawtooth, 2 triangle), set H AMPLITUDE PHASE, challenge SEED, nextlevel,
-// endchallenge; and
+// endchallenge, lesson FILE (a guided lesson's file, read as the desktop reads it), lessonnext,
+// lessonback, endlesson; and
 // bar H (no action: prints [x, baseline y, top y] for harmonic H's column under "bars": a
 // point on the baseline under the bar and the top of the chart's box above it).
-// Refusals are caught and listed, as the page's boxes would show them. The document's CSV
-// export comes last, as "csv".
+// Refusals are caught and listed, as the page's boxes would show them. Then what the page shows
+// of the session: the status line's readout ("status": its kind in Readout::Kind's order and
+// its period), whether the spectrum leaks and the unfinished period's rectangle, the window
+// shape's point count, the challenge's level, kind and score (or null) and the guided lesson's
+// step (or null). The document's CSV export comes last, as "csv".
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "dsp/csv_table.hpp"
@@ -185,6 +192,22 @@ int main(int argc, char** argv) {
       run([&] { session.NextLevel(); });
     } else if (action == "endchallenge") {
       run([&] { session.EndChallenge(); });
+    } else if (action == "lesson") {
+      std::ifstream file(i + 1 < argc ? argv[++i] : "");
+      std::stringstream text;
+      text << file.rdbuf();
+      auto parsed = ParseLesson(text.str());
+      if (!std::holds_alternative<Lesson>(parsed)) {
+        std::fprintf(stderr, "lesson_document: not a lesson: %s\n", argv[i]);
+        return 2;
+      }
+      run([&] { session.StartLesson(std::get<Lesson>(std::move(parsed))); });
+    } else if (action == "lessonnext") {
+      run([&] { session.LessonNext(); });
+    } else if (action == "lessonback") {
+      run([&] { session.LessonBack(); });
+    } else if (action == "endlesson") {
+      run([&] { session.EndLesson(); });
     } else if (action == "bar") {
       const int h = next();
       const ChartGeometry g = LayOutBands(box.Width, box.Height).Chart(128);
@@ -194,11 +217,38 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // A pass still wanted is drawn first, as the page draws it before anything else happens.
+  run([] {});
   std::printf("{\"box\": [%d, %d], \"bars\": [", box.Width, box.Height);
   for (std::size_t b = 0; b < bars.size(); ++b) std::printf("%s[%d, %d, %d]", b ? ", " : "", bars[b][0], bars[b][1], bars[b][2]);
   std::printf("], \"refusals\": [");
   for (std::size_t r = 0; r < refusals.size(); ++r) std::printf("%s\"%s\"", r ? ", " : "", refusals[r].c_str());
   std::printf("], \"refusedPress\": %d, \"zeroed\": %s, ", refusedPress, session.State().Zeroed ? "true" : "false");
+  const Readout& status = session.StatusReadout();
+  std::printf("\"status\": {\"what\": %d, \"period\": %.17g}, ", static_cast<int>(status.What), status.Period);
+  std::printf("\"leaks\": %s, \"unfinished\": ", session.Leaks() ? "true" : "false");
+  if (const auto& r = session.Overlay().Unfinished) {
+    std::printf("[%d, %d, %d, %d], ", r->Left, r->Top, r->Right, r->Bottom);
+  } else {
+    std::printf("null, ");
+  }
+  std::printf("\"windowShape\": %zu, \"challenge\": ", session.Overlay().WindowShape.size());
+  if (const ChallengeTarget* target = session.Target()) {
+    const ChallengeScore score = session.Score();
+    std::printf("{\"level\": %d, \"kind\": %d, \"period\": %d, \"errorPercent\": %.17g, \"solved\": %s, \"wrong\": [",
+                target->Level, static_cast<int>(target->What), target->Period, score.ErrorPercent,
+                score.Solved ? "true" : "false");
+    for (std::size_t w = 0; w < score.Wrong.size(); ++w) std::printf("%s%d", w ? ", " : "", score.Wrong[w]);
+    std::printf("]}, ");
+  } else {
+    std::printf("null, ");
+  }
+  std::printf("\"lesson\": ");
+  if (session.CurrentLesson() != nullptr) {
+    std::printf("{\"step\": %d, \"done\": %s}, ", session.LessonStep(), session.LessonDone() ? "true" : "false");
+  } else {
+    std::printf("null, ");
+  }
   PrintArray("signal", session.State().Signal, 256);
   std::printf(", ");
   PrintArray("spectrum", session.State().Spectrum, 512);

@@ -88,7 +88,20 @@ class PageCase(unittest.TestCase):
         field.send_keys(Keys.CONTROL, "a")  # what it held is replaced, with no change in between
         field.send_keys(str(text), Keys.ENTER)
 
+    def text(self, selector):
+        """An element's text as the page shows it, whether or not it is on screen."""
+        return self.js("return document.querySelector(arguments[0]).textContent", selector)
+
+    def bar_heights(self, picture, harmonics):
+        """How many yellow pixels each harmonic's column of the chart holds: its bar's height."""
+        answer = self.core(*[a for h in harmonics for a in ("bar", h)])
+        heights = []
+        for (x, base), top in zip(answer["bars"], answer["tops"]):
+            heights.append(sum(1 for y in range(top, base + 1) if self.colour_at(picture, x, y) == (255, 255, 0)))
+        return heights
+
     colour_at = staticmethod(browser.colour_at)
+    alpha_at = staticmethod(browser.alpha_at)
     count = staticmethod(browser.count_colour)
 
     def core(self, *actions):

@@ -2,11 +2,13 @@
 """What the web page gives out, in headless Chromium: its CSV, WAV and PNG downloads against the
 desktop core's files, the tone switched on and off, sharp device pixels on a screen of twice
 the density, what is drawn over the picture (a challenge's target, the axes) on a canvas of its
-own, and a guided lesson's steps moved on by the controls they outline.
+own, and the guided lessons: a lesson's steps moved on by the controls they outline, and the
+leakage lesson played to its end in English beside the core playing it.
 
     page_output_test.py SITE LESSON_DOCUMENT TS_FILE
 """
 import io
+import json
 import math
 import os
 import shutil
@@ -168,6 +170,79 @@ class PageOutputTest(page_case.PageCase):
         self.element("#guide-end").click()
         self.assertFalse(self.element("#guide").is_displayed())
         self.assertIsNone(asked())
+
+    def test_the_leakage_lesson_is_played_to_its_end_in_english(self):
+        words = browser.translations(page_case.TS)
+        english = lambda text: words["fourier::Lesson"][text]
+        path = os.path.join(os.path.dirname(os.path.abspath(page_case.TS)), "..", "data", "lessons",
+                            "2-przeciek-widma.json")
+        with open(path, encoding="utf-8") as f:
+            texts = [step["text"] for step in json.load(f)["steps"]]
+        self.open("?lang=en")
+        self.element("#lessons-panel summary").click()
+        button = self.element("#lesson-list button:nth-of-type(2)")
+        self.assertEqual(button.text, english("Przeciek widma i okna"))
+        button.click()
+        self.refit()
+        self.assertEqual(self.element("#guide-title").text, english("Przeciek widma i okna"))
+        actions = ["lesson", path]
+        asked = lambda: self.js("const a = document.querySelectorAll('.asked'); return a.length === 1 ? a[0].id || a[0].querySelector('input').id : a.length")
+
+        def shows(step, control):
+            """The page is at `step` (1-based) in the translation file's words, outlines
+            `control` (0: none), and the core, after the same actions, is at the same step."""
+            self.assertEqual(self.element("#guide-progress").text, f"Step {step} of 8")
+            self.assertEqual(self.element("#guide-text").text, english(texts[step - 1]))
+            self.assertEqual(asked(), control)
+            self.assertEqual(self.core(*actions)["lesson"], {"step": step - 1, "done": False})
+
+        shows(1, "kl-zero")
+        # Zeruj: the sine at the scroll bar's middle (67 samples) is what step 2 asks for
+        # already, so the lesson goes on to step 3 by itself.
+        self.element("#kl-zero").click()
+        actions.append("zero")
+        shows(3, "kl-plus")
+        self.element("#kl-plus").click()
+        actions.append("add")
+        self.assertEqual(self.element("#readout").text, words["fourier::Readout"][
+            "okres %1 nie mieści się w 256 próbkach całkowitą liczbę razy: widmo się rozmywa"].replace("%1", "67"))
+        self.assertIsNotNone(self.js("return fourierTest.overlay().unfinished"))
+        shows(4, "cb-dzielnik")
+        self.element("#cb-dzielnik").click()
+        actions += ["snap", 1]
+        shows(5, "kl-plus")
+        self.element("#kl-zero").click()
+        self.element("#kl-plus").click()
+        actions += ["zero", "add"]
+        self.assertIsNone(self.js("return fourierTest.overlay().unfinished"))
+        shows(6, "cb-dzielnik")
+        # Back and Next move by hand; the lesson stays where it was put.
+        self.element("#guide-back").click()
+        actions.append("lessonback")
+        shows(5, "kl-plus")
+        self.element("#guide-next").click()
+        actions.append("lessonnext")
+        shows(6, "cb-dzielnik")
+        self.element("#cb-dzielnik").click()
+        self.element("#kl-zero").click()
+        self.element("#kl-plus").click()
+        actions += ["snap", 0, "zero", "add"]
+        shows(7, 0)
+        self.choose("#window", 1)
+        actions += ["window", 1]
+        shows(8, 0)
+        self.choose("#window", 0)
+        actions += ["window", 0]
+        answer = self.core(*actions)
+        self.assertEqual(answer["lesson"], {"step": 8, "done": True})
+        self.assertSameDocument(self.document(), answer)
+        self.assertEqual(self.element("#guide-progress").text, words["fourier::LessonPanel"]["Lekcja skończona"])
+        self.assertFalse(self.element("#guide-next").is_enabled())
+        self.assertEqual(asked(), 0)
+        # Every word the page showed came from the translation file.
+        self.assertEqual(self.js("return fourierTest.untranslated()"), [])
+        self.element("#guide-end").click()
+        self.assertFalse(self.element("#guide").is_displayed())
 
 
 if __name__ == "__main__":

@@ -11,10 +11,14 @@
   let lesson = null;
   let language = 'pl';
 
-  // ---- Words: the desktop's translations, Polish being the source text itself.
+  // ---- Words: the desktop's translations, Polish being the source text itself. A word asked
+  // for in another language and not found there is noted (the tests read the notes: every word
+  // the page shows comes from the translation files).
+  const untranslated = new Set();
   function tr(context, source) {
     const texts = (window.FOURIER_TEXTS || {})[language];
     const found = texts && texts[context] && texts[context][source];
+    if (!found && language !== 'pl') untranslated.add(context + ' | ' + source);
     return found || source;
   }
   function arg(text, ...values) {
@@ -277,6 +281,7 @@
       fixNoiseClock: (value) => module.fixNoiseClock(value),
       box: () => [fit.width, fit.height],
       requests: () => lesson.requestsCarriedOut(),
+      untranslated: () => [...untranslated],
       overlay: () => lesson.overlay(),
       challenge: () => lesson.challenge(),
       lessonState: () => lesson.lessonState(),

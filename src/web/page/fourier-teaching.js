@@ -27,6 +27,9 @@ window.FourierTeaching = (function () {
 
   function showScaleNote() {
     const c = 'fourier::HarmonicTable';
+    // The switch shows what the session does: a challenge keeps the scale while it lasts and
+    // leaving it gives back the user's choice.
+    $('normalize').checked = lesson.normalizes();
     $('scale-note').textContent = lesson.normalizes()
       ? page().tr(c, 'Kliknięcia i klawisze normalizują sygnał do zakresu 5; wartości wpisane tu są dokładne.')
       : page().tr(c, 'Skala zachowana: kliknięcia i klawisze zmieniają tylko jedną harmoniczną.');
@@ -118,8 +121,8 @@ window.FourierTeaching = (function () {
     if (what === 'document' || what === 'history' || what === 'retranslate') {
       showChallenge();
       showHarmonic();
+      showScaleNote();
     }
-    if (what === 'retranslate') showScaleNote();
   }
 
   function attach(theLesson) {
