@@ -11,14 +11,15 @@
 // releases at X, Y, stopping at the first refused one, whose ordinal is printed as
 // "refusedPress"); the teaching's: normalize 0|1, window 0..3, clear, keep N, series S N (S 0
 // square, 1 sawtooth, 2 triangle), set H AMPLITUDE PHASE, challenge SEED, nextlevel,
-// endchallenge, lesson FILE (a guided lesson's file, read as the desktop reads it), lessonnext,
+// endchallenge, axes DIGIT_WIDTH (the axes shown, spaced for digits that wide), lesson FILE (a guided lesson's file, read as the desktop reads it), lessonnext,
 // lessonback, endlesson; and
 // bar H (no action: prints [x, baseline y, top y] for harmonic H's column under "bars": a
 // point on the baseline under the bar and the top of the chart's box above it).
 // Refusals are caught and listed, as the page's boxes would show them. Then what the page shows
 // of the session: the status line's readout ("status": its kind in Readout::Kind's order and
 // its period), whether the spectrum leaks and the unfinished period's rectangle, the window
-// shape's point count, the challenge's level, kind and score (or null) and the guided lesson's
+// shape's and the earlier signal's point counts, the axes' ticks ([x1, y1, x2, y2, label]), the
+// challenge's level, kind and score (or null) and the guided lesson's
 // step (or null). The document's CSV export comes last, as "csv".
 
 #include <array>
@@ -192,6 +193,9 @@ int main(int argc, char** argv) {
       run([&] { session.NextLevel(); });
     } else if (action == "endchallenge") {
       run([&] { session.EndChallenge(); });
+    } else if (action == "axes") {
+      const int digitWidth = next();
+      run([&] { session.SetAxes(true, digitWidth); });
     } else if (action == "lesson") {
       std::ifstream file(i + 1 < argc ? argv[++i] : "");
       std::stringstream text;
@@ -232,7 +236,13 @@ int main(int argc, char** argv) {
   } else {
     std::printf("null, ");
   }
-  std::printf("\"windowShape\": %zu, \"challenge\": ", session.Overlay().WindowShape.size());
+  const AxisOverlay& overlay = session.Overlay();
+  std::printf("\"windowShape\": %zu, \"ghost\": %zu, \"ticks\": [", overlay.WindowShape.size(), overlay.Ghost.size());
+  for (std::size_t t = 0; t < overlay.Ticks.size(); ++t) {
+    const OverlayTick& k = overlay.Ticks[t];
+    std::printf("%s[%d, %d, %d, %d, \"%s\"]", t ? ", " : "", k.X1, k.Y1, k.X2, k.Y2, k.Label.c_str());
+  }
+  std::printf("], \"challenge\": ");
   if (const ChallengeTarget* target = session.Target()) {
     const ChallengeScore score = session.Score();
     std::printf("{\"level\": %d, \"kind\": %d, \"period\": %d, \"errorPercent\": %.17g, \"solved\": %s, \"wrong\": [",

@@ -134,7 +134,7 @@ void BindTeaching(const emscripten::class_<WebFront>& lesson) {
                   return Act(f, [&](Session& s) { s.SetAxes(shown, digitWidth); });
                 }))
       .function("overlay", optional_override([](WebFront& f) { return OverlayValue(f.Lesson().Overlay()); }))
-      // The spectrum term by term; harmonic h's figures for the form that types them.
+      // The spectrum term by term.
       .function("setHarmonicExactly", optional_override([](WebFront& f, int h, double amplitude, double phase) {
                   return Act(f, [&](Session& s) { s.SetHarmonicExactly(h, amplitude, phase); });
                 }))
@@ -148,9 +148,11 @@ void BindTeaching(const emscripten::class_<WebFront>& lesson) {
                   if (series < 0 || series > static_cast<int>(Series::Triangle)) return std::string();
                   return Act(f, [&](Session& s) { s.BuildSeries(static_cast<Series>(series), terms); });
                 }))
-      .function("harmonic", optional_override([](WebFront& f, int h) {
-                  if (h < 1 || h > 127) return val::null();
-                  return ReadoutValue(HarmonicReadout(f.Lesson().State(), h));
+      // Every harmonic 1..127 from one transform, element h - 1 for harmonic h: the table's rows.
+      .function("harmonics", optional_override([](WebFront& f) {
+                  val out = val::array();
+                  for (const Readout& r : HarmonicReadouts(f.Lesson().State())) out.call<void>("push", ReadoutValue(r));
+                  return out;
                 }))
       // The challenge: the seed comes from the page (its clock), as a double's whole number.
       .function("startChallenge", optional_override([](WebFront& f, double seed) {

@@ -20,6 +20,11 @@ import page_case
 
 
 class PageTest(page_case.PageCase):
+    def shown_rows(self):
+        """The harmonic table's rows as shown, top to bottom, by their harmonics."""
+        return self.js("return [...document.querySelectorAll('#harmonics tbody tr')]"
+                       ".filter((r) => !r.hidden).map((r) => Number(r.dataset.h))")
+
     def test_lesson_removes_the_third_and_fifth_harmonics_as_the_core_does(self):
         self.open()
         self.play_lesson()
@@ -169,6 +174,24 @@ class PageTest(page_case.PageCase):
         for h, a in enumerate(series, start=1):
             expected = 4 / (math.pi * h) if h % 2 == 1 and h <= 9 else 0
             self.assertAlmostEqual(a / 128, expected, delta=1e-9, msg=f"harmonic {h}")
+        # The table: a row per harmonic, its period and figures in Polish numbers; only the
+        # present ones on request; sorted by a column's title, again the other way.
+        self.assertEqual(len(self.shown_rows()), 127)
+        third = self.js("const r = document.querySelector(\"#harmonics tr[data-h='3']\");"
+                        "return [r.cells[0].textContent, r.cells[1].textContent, r.querySelector('.amplitude').value]")
+        self.assertEqual(third, ["3", "85,33", f"{4 / (3 * math.pi):.6f}".replace(".", ",")])
+        self.element("#only-present").click()
+        self.assertEqual(self.shown_rows(), [1, 3, 5, 7, 9])
+        self.element("#harmonics-amplitude button").click()
+        self.assertEqual(self.shown_rows(), [9, 7, 5, 3, 1])
+        self.assertEqual(self.element("#harmonics-amplitude").get_attribute("aria-sort"), "ascending")
+        self.element("#harmonics-period button").click()
+        self.assertEqual(self.shown_rows(), [9, 7, 5, 3, 1])
+        self.element("#harmonics-period button").click()
+        self.assertEqual(self.shown_rows(), [1, 3, 5, 7, 9])
+        self.assertEqual(self.element("#harmonics-period").get_attribute("aria-sort"), "descending")
+        self.element("#harmonics-h button").click()
+        self.element("#only-present").click()
 
         # Normalising off: a click on the 3rd harmonic's column changes that harmonic only, and
         # the readout says the scale is kept. (Normalised, the signal would be rescaled to a
@@ -187,15 +210,36 @@ class PageTest(page_case.PageCase):
                 self.assertAlmostEqual(a, b, delta=1e-9 * max(series), msg=f"harmonic {h} changed")
         self.assertTrue(self.element("#readout").text.endswith(" · skala zachowana"), self.element("#readout").text)
 
-        # One harmonic typed exactly: the 2nd at amplitude 0.5 and phase 30°.
-        self.enter("#h-number", 2)
-        self.enter("#h-amplitude", 0.5)
-        self.enter("#h-phase", 30)
+        # One harmonic typed into its row of the table, in Polish numbers: the 2nd at 0,5, then
+        # its phase at 30°; each one step, the other part kept.
+        row = lambda h, kind: self.element(f"#harmonics tr[data-h='{h}'] .{kind}")
+        self.enter("#harmonics tr[data-h='2'] .amplitude", "0,5")
+        self.enter("#harmonics tr[data-h='2'] .phase", "30")
         actions += ["set", 2, 0.5, 0]  # the amplitude entered first, the phase it had (none: 0)
         actions += ["set", 2, 0.5, 30]
         self.assertSameDocument(self.document(), self.core(*actions))
-        self.assertEqual(self.element("#h-amplitude").get_attribute("value"), "0.500000")
-        self.assertEqual(self.element("#h-phase").get_attribute("value"), "30.00")
+        self.assertEqual(row(2, "amplitude").get_attribute("value"), "0,500000")
+        self.assertEqual(row(2, "phase").get_attribute("value"), "30,00")
+        self.assertEqual(self.element("#undo").text, "Cofnij ustawienie harmonicznej 2")
+        # What cannot be an amplitude is refused and goes back; undo takes the phase back.
+        before = self.document()
+        self.enter("#harmonics tr[data-h='2'] .amplitude", "-1")
+        self.assertEqual(self.document(), before)
+        self.assertEqual(row(2, "amplitude").get_attribute("value"), "0,500000")
+        self.element("#undo").click()
+        self.assertSameDocument(self.document(), self.core(*actions, "undo"))
+        self.assertEqual(row(2, "phase").get_attribute("value"), "0,00")
+        self.element("#redo").click()
+        self.assertSameDocument(self.document(), self.core(*actions, "undo", "redo"))
+        actions += ["undo", "redo"]
+        # Zostaw pierwsze with 3 terms: harmonics 1, 2 and 3 stay, and the table lists them.
+        self.enter("#terms", 3)
+        self.element("#keep-first").click()
+        actions += ["keep", 3]
+        self.assertSameDocument(self.document(), self.core(*actions))
+        self.element("#only-present").click()
+        self.assertEqual(self.shown_rows(), [1, 2, 3])
+        self.element("#only-present").click()
 
         # The Hann window: the chart is for looking, a click is refused with the status line's
         # word and the document stays; the rectangular window lets edits through again.
@@ -389,6 +433,34 @@ class PageTest(page_case.PageCase):
         self.assertTrue(self.element("#normalize").is_selected())
         self.assertFalse(self.element("#next-level").is_enabled())
         self.assertEqual(self.element("#undo").text, "Cofnij dodanie szumu")
+
+    def test_the_axes_stand_where_the_core_puts_them(self):
+        self.open()
+        self.element("#kl-zero").click()
+        self.element("#kl-plus").click()
+        # Widok → Osie: the core's ticks for the page's digit width, the signal before the last
+        # step drawn faintly; in the phase view the phase marks.
+        self.element("#axes").click()
+        digits = self.js("return FourierOverlay.digitWidth(document.getElementById('overlay'))")
+        actions = ["zero", "add", "axes", digits]
+        ticks = lambda: [[t["x1"], t["y1"], t["x2"], t["y2"], t["label"]] for t in self.js("return fourierTest.overlay().ticks")]
+        answer = self.core(*actions)
+        self.assertGreater(len(answer["ticks"]), 10)
+        self.assertEqual(ticks(), answer["ticks"])
+        self.assertEqual(len(self.js("return fourierTest.overlay().ghost")), 2 * answer["ghost"])
+        self.assertEqual(answer["ghost"], 256)
+        self.element("input[name=view][value='1']").click()
+        answer = self.core(*actions, "view", 1)
+        self.assertEqual(ticks(), answer["ticks"])
+        self.assertIn("180°", [t[4] for t in answer["ticks"]])
+        ink = (0, 70, 140)
+        drawn = self.pixels("overlay")
+        self.assertGreater(self.count(drawn, ink, (0, drawn["height"])), 50)
+        # Off: no tick is left over the picture.
+        self.element("#axes").click()
+        self.assertEqual(ticks(), [])
+        drawn = self.pixels("overlay")
+        self.assertEqual(self.count(drawn, ink, (0, drawn["height"])), 0)
 
 
 if __name__ == "__main__":

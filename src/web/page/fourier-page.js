@@ -250,7 +250,9 @@
     retranslate();
   }
 
-  window.FourierPage = { tr, arg, number, setCaption, report, lesson: () => lesson, ratio: () => fit.ratio || 1 };
+  window.FourierPage = {
+    tr, arg, number, setCaption, report, lesson: () => lesson, language: () => language, ratio: () => fit.ratio || 1,
+  };
   language = new URLSearchParams(window.location.search).get('lang') === 'en' ? 'en' : 'pl';
   retranslate();
 
