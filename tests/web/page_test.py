@@ -118,6 +118,8 @@ class PageTest(page_case.PageCase):
         readout = self.element("#readout").text
         self.assertTrue(readout.startswith(english("fourier::Readout", "Harmoniczna %1").replace("%1", "1")), readout)
         self.assertRegex(readout, r"\d\.\d")
+        # No word the page showed in English was missing from the translation file.
+        self.assertEqual(self.js("return fourierTest.untranslated()"), [])
         # And back to Polish by the switch: the words and the numbers' comma.
         self.element("#language").send_keys("Polski")
         self.assertEqual(self.element("#kl-plus").text, "Dodaj sin")
