@@ -145,7 +145,7 @@ int main(int argc, char* argv[]) {
   main.Form->Lesson().StartLesson(main.Lessons.at(0));
   Click(form.Kl_zero);
   Save(main, dir, "lesson.png");
-  main.close();
+  main.hide();  // closing would ask whether to save the changed lesson
 
   fourier::SetLanguage(QStringLiteral("en"));
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
