@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "pass/paint_cycle.hpp"
+#include "platform/qt/picture_memory.hpp"
 #include "platform/qt/qt_canvas.hpp"
 #include "plot/band_layout.hpp"
 
@@ -35,7 +36,7 @@ class PassHarness {
  public:
   // A picture of the size, drawn once by a restart pass: the document the other requests
   // work on.
-  PassHarness(int width, int height) : width_(width), height_(height), picture_(width, height, QImage::Format_RGB32) {
+  PassHarness(int width, int height) : width_(width), height_(height), picture_(memory_.Make(width, height)) {
     picture_.fill(Qt::white);
     // A press in the column of bar 5 (harmonic 4), a tenth of the chart's height above the
     // baseline: lower than the tallest bar, so pressing it again and again keeps the spectrum
@@ -65,6 +66,7 @@ class PassHarness {
  private:
   int width_;
   int height_;
+  PictureMemory memory_;  // the paint box's memory and row length
   QImage picture_;
   QtCanvas canvas_;
   FormState form_;

@@ -25,16 +25,8 @@ QImage* PaintBox::Picture(bool cleared) {
   const qreal ratio = devicePixelRatioF();
   const QSize device(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
   if (picture_.size() != device || picture_.devicePixelRatio() != ratio) {
-    // Dragging a window's edge makes a new picture at every step: its pixels go into memory
-    // kept from the last one when they fit, rather than tens of megabytes asked for (and
-    // faulted in) anew. Memory much larger than needed is given back.
-    const auto needed = static_cast<std::size_t>(device.width()) * static_cast<std::size_t>(device.height());
-    if (needed > pixels_.size() || needed < pixels_.size() / 4) {
-      pixels_ = std::vector<QRgb>(needed + needed / 4);
-    }
-    picture_ =
-        QImage(reinterpret_cast<uchar*>(pixels_.data()), device.width(), device.height(),
-               static_cast<qsizetype>(device.width()) * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32);
+    picture_ = QImage();  // the memory may be made anew: nothing may point into the old
+    picture_ = memory_.Make(device.width(), device.height());
     picture_.setDevicePixelRatio(ratio);
     // A pass that clears the box writes every pixel; any other would leave old ones showing.
     if (!cleared) picture_.fill(palette().color(QPalette::Window));

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/qt/picture_memory.hpp"
 #include "plot/axis_overlay.hpp"
 
 namespace fourier {
@@ -77,7 +78,7 @@ class PaintBox : public QWidget {
 
   QRect outline_;
   AxisOverlay overlay_;
-  std::vector<QRgb> pixels_;  // the picture's pixels; keeps its size from picture to picture
+  PictureMemory memory_;  // the picture's pixels, kept from picture to picture
   QImage picture_;
 };
 
