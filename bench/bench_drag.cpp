@@ -4,6 +4,8 @@
 //   Drag/<width>x<height>    one move of the pointer from harmonic 1's column to harmonic 127's
 //                            (126 columns entered), its press made untimed before it
 //   Press/<width>x<height>   one press on a bar (harmonic 4), the yardstick
+//   DragByColumn/<w>x<h>     the same move given as one move per column entered, each drawn by
+//                            a pass of its own: what a fast move cost before it was drawn once
 // Each gesture is let go untimed after it. The budget: the move at most 4 presses.
 
 #include <benchmark/benchmark.h>
@@ -20,6 +22,7 @@
 #include "platform/qt/picture_memory.hpp"
 #include "platform/qt/qt_canvas.hpp"
 #include "plot/band_layout.hpp"
+#include "plot/drag_path.hpp"
 #include "session/session.hpp"
 #include "summary.hpp"
 
@@ -89,6 +92,20 @@ void Drag(benchmark::State& state, PassSize size) {
   }
 }
 
+void DragByColumn(benchmark::State& state, PassSize size) {
+  Lesson& lesson = LessonFor("DragByColumn/" + SizeName(size), size);
+  const auto from = lesson.At(1, 0.05);
+  const auto to = lesson.At(127, 0.15);
+  const std::vector<DragClick> clicks = ColumnsEntered(lesson.g, 128, from.first, from.second, to.first, to.second);
+  for (auto _ : state) {
+    lesson.session.PunktU(from.first, from.second);
+    const auto start = Clock::now();
+    for (const DragClick& click : clicks) lesson.session.Przeciagnij(click.X, click.Y);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    lesson.session.Pusc();
+  }
+}
+
 void Press(benchmark::State& state, PassSize size) {
   Lesson& lesson = LessonFor("Press/" + SizeName(size), size);
   const auto at = lesson.At(4, 0.05);
@@ -110,6 +127,8 @@ int main(int argc, char** argv) {
   for (const PassSize& size : kPassSizes) {
     WithMinMax(benchmark::RegisterBenchmark(("Drag/" + SizeName(size)).c_str(), Drag, size))->UseManualTime();
     WithMinMax(benchmark::RegisterBenchmark(("Press/" + SizeName(size)).c_str(), Press, size))->UseManualTime();
+    WithMinMax(benchmark::RegisterBenchmark(("DragByColumn/" + SizeName(size)).c_str(), DragByColumn, size))
+        ->UseManualTime();
   }
   benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
   return RunAndSummarize(argc, argv, [](const SummaryReporter& reporter) {
@@ -120,6 +139,8 @@ int main(int argc, char** argv) {
                                            [](const Stats& s, const Stats& y) {
                                              return Nanoseconds(s.median, s.unit) <= 4 * Nanoseconds(y.median, y.unit);
                                            }}));
+      rows.push_back(CompareRow(reporter, {"before: the move drawn column by column, " + SizeName(size),
+                                           "DragByColumn/" + SizeName(size), "Press/" + SizeName(size), "", nullptr}));
     }
     PrintTable("A drag's move across 126 columns against one press (wall time, session on QtCanvas)", kCompareHeader,
                rows);

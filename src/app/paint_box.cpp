@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <cmath>
 
 namespace fourier {
@@ -30,7 +31,7 @@ QImage* PaintBox::Picture(bool cleared) {
     picture_.setDevicePixelRatio(ratio);
     // A pass that clears the box writes every pixel; any other would leave old ones showing.
     if (!cleared) picture_.fill(palette().color(QPalette::Window));
-    update();  // a new picture is shown whole
+    Repaint(rect());  // a new picture is shown whole
   }
   return &picture_;
 }
@@ -43,12 +44,23 @@ void PaintBox::Show(const QRect& drawn) {
   const int top = static_cast<int>(std::floor(drawn.top() / ratio));
   const int right = static_cast<int>(std::ceil((drawn.right() + 1) / ratio));
   const int bottom = static_cast<int>(std::ceil((drawn.bottom() + 1) / ratio));
-  update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  Repaint(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+void PaintBox::Repaint(const QRect& part) {
+  if (!wholePending_) update(part);
+}
+
+void PaintBox::resizeEvent(QResizeEvent* event) {
+  // Qt paints a resized widget whole (it has no static contents).
+  wholePending_ = isVisible();
+  QWidget::resizeEvent(event);
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect exposed = event->rect();
+  if (exposed.contains(rect())) wholePending_ = false;
   if (picture_.isNull()) {
     painter.fillRect(exposed, palette().color(QPalette::Window));  // nothing drawn yet
     return;
