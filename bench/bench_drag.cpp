@@ -6,7 +6,8 @@
 //   Press/<width>x<height>   one press on a bar (harmonic 4), the yardstick
 //   DragByColumn/<w>x<h>     the same move given as one move per column entered, each drawn by
 //                            a pass of its own: what a fast move cost before it was drawn once
-// Each gesture is let go untimed after it. The budget: the move at most 4 presses.
+// Each gesture is let go untimed after it, and a drag undone. The budget: the move at most 4
+// presses.
 
 #include <benchmark/benchmark.h>
 
@@ -89,6 +90,9 @@ void Drag(benchmark::State& state, PassSize size) {
     lesson.session.Przeciagnij(to.first, to.second);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     lesson.session.Pusc();
+    // Untimed: the spectrum as it was, else the chart, scaled to its tallest bar, would shrink
+    // drag after drag until a harmonic is too small to draw.
+    lesson.session.Undo();
   }
 }
 
@@ -103,6 +107,9 @@ void DragByColumn(benchmark::State& state, PassSize size) {
     for (const DragClick& click : clicks) lesson.session.Przeciagnij(click.X, click.Y);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     lesson.session.Pusc();
+    // Untimed: the spectrum as it was, else the chart, scaled to its tallest bar, would shrink
+    // drag after drag until a harmonic is too small to draw.
+    lesson.session.Undo();
   }
 }
 
