@@ -124,9 +124,10 @@ INSTANTIATE_TEST_SUITE_P(SizesViewsAndScales, DragDrawnOnceTest,
 
 // Harmonics 2 and 4 at 1 and harmonic 10 at 1e-309, too small for any chart's scale once it is
 // alone: a drag along the baseline from harmonic 1 to 12 removes 2, then removing 4 leaves
-// harmonic 10 alone and is refused, the fourth of the move's eleven clicks. The signal as an
-// edit leaves it: brought to a range of 5, or rebuilt exactly while the scale is kept (else
-// keeping the scale would take the spectrum from the signal, where harmonic 10 is lost).
+// harmonic 10 alone and is refused, the third of the move's eleven clicks (harmonics 2 to
+// 12). The signal as an edit leaves it: brought to a range of 5, or rebuilt exactly while the
+// scale is kept (else keeping the scale would take the spectrum from the signal, where
+// harmonic 10 is lost).
 Document TwoAndATinyOne(bool normalise) {
   Document document;
   document.Spectrum[2 * 2 + 1] = 1.0;
@@ -167,7 +168,7 @@ TEST_P(RefusedInTheMiddleTest, TheClicksBeforeItAreTheStepAndTheRefusalIsReporte
   EXPECT_EQ(reports, 1);
   dragged.session.Pusc();
 
-  // One by one, the fourth click is refused and the ones after it are never made.
+  // One by one, the third click is refused and the ones after it are never made.
   clicked.session.PunktU(from.first, from.second);
   clicked.session.Pusc();
   const ChartGeometry g = LayOutBands(c.size.width, c.size.height).Chart(128);
@@ -182,7 +183,7 @@ TEST_P(RefusedInTheMiddleTest, TheClicksBeforeItAreTheStepAndTheRefusalIsReporte
     }
     clicked.session.Pusc();
   }
-  ASSERT_EQ(refusedAt, 3);
+  ASSERT_EQ(refusedAt, 2);
 
   ExpectSameDocument(dragged.session.State(), clicked.session.State());
   EXPECT_NE(static_cast<const Document&>(dragged.session.State()), opened) << "the clicks before it were kept";
