@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/qt/picture_memory.hpp"
 #include "plot/axis_overlay.hpp"
 
 namespace fourier {
@@ -61,6 +62,7 @@ class PaintBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -75,9 +77,16 @@ class PaintBox : public QWidget {
 
   void PaintOverlay(QPainter& painter) const;
 
+  // Asks for the part of the box to be painted again, unless all of it is to be already.
+  void Repaint(const QRect& part);
+
   QRect outline_;
   AxisOverlay overlay_;
-  std::vector<QRgb> pixels_;  // the picture's pixels; keeps its size from picture to picture
+  // A resize asked Qt to paint the whole box, and it has not been painted since: the picture
+  // of the new size and the pass drawn into it (in the window's paint event, before the box's)
+  // need not ask again, which would paint the box twice.
+  bool wholePending_ = false;
+  PictureMemory memory_;  // the picture's pixels, kept from picture to picture
   QImage picture_;
 };
 
