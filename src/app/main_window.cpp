@@ -68,6 +68,10 @@ MainWindow::~MainWindow() {
   Files->disconnect(this);
   Form->disconnect(Files);
   Form->disconnect(this);
+  // The docks are hidden as the window's widgets go, and their actions say so.
+  HarmonicsDock->disconnect(this);
+  ActionHarmoniczne->disconnect(this);
+  LessonDock->disconnect(this);
 }
 
 void MainWindow::CreateMenus() {
