@@ -1,8 +1,8 @@
 #include "session/lesson_file.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace fourier {
 namespace {
@@ -63,7 +63,9 @@ StringList HexList(const TSampleArray& array) {
 
 std::string HexOfDouble(double value) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  const auto bits = std::bit_cast<uint64_t>(value);
+  // memcpy rather than std::bit_cast, which the browser build's libc++ 14 does not have.
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
   std::string text(16, '0');
   for (int k = 0; k < 16; ++k) text[static_cast<std::size_t>(15 - k)] = kDigits[(bits >> (4 * k)) & 0xF];
   return text;
@@ -77,7 +79,9 @@ std::optional<double> DoubleOfHex(std::string_view text) {
     if (digit < 0) return std::nullopt;
     bits = bits << 4 | static_cast<uint64_t>(digit);
   }
-  return std::bit_cast<double>(bits);
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
 }
 
 std::string_view WaveformName(const GeneratorControls& generator) {

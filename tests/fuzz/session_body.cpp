@@ -86,11 +86,25 @@ void FuzzSession(const uint8_t* data, size_t size) {
   // FOURIER_FUZZ_TRACE=1 names each call on stderr, to replay a finding step by step.
   const bool trace = std::getenv("FOURIER_FUZZ_TRACE") != nullptr;
   for (int n = 0; n < 48 && in.Left() > 0; ++n) {
+    // The repaint the last call (or the window's showing) asked for comes before the next.
+    try {
+      if (view.wanted) session.Rysuj();
+    } catch (const EFourierError&) {
+    }
+    view.wanted = false;
     const int call = in.Byte() % 28;
     if (trace) std::fprintf(stderr, "call %d: %d, mode %d\n", n, call, static_cast<int>(session.State().Mode));
     const Document before = session.State();
+    // Every argument is read here, in one order, whatever the call: the same bytes make the same
+    // calls with every compiler (the order of a call's arguments is not fixed).
     const int x = in.Coordinate();
     const int y = in.Coordinate();
+    const uint8_t small = in.Byte();
+    const uint8_t count = in.Byte();
+    const double typedA = Typed(in);
+    const double typedB = Typed(in);
+    const GeneratorControls generator = GeneratorOf(in);
+    const BoxSize box = BoxOf(in);
     bool refused = false;
     try {
       switch (call) {
@@ -101,20 +115,20 @@ void FuzzSession(const uint8_t* data, size_t size) {
           session.PunktU(x, y);
           session.Pusc();
           break;
-        case 4: session.KlawiszWykresu(static_cast<ChartKey>(in.Byte() % 7)); break;
-        case 5: session.SetView(static_cast<ChartView>(in.Byte() % 3)); break;
-        case 6: session.SetWindow(static_cast<WindowFunction>(in.Byte() % 4)); break;
+        case 4: session.KlawiszWykresu(static_cast<ChartKey>(small % 7)); break;
+        case 5: session.SetView(static_cast<ChartView>(small % 3)); break;
+        case 6: session.SetWindow(static_cast<WindowFunction>(small % 4)); break;
         case 7: session.Undo(); break;
         case 8: session.Redo(); break;
-        case 9: session.SetHarmonicExactly(in.Byte() % 130, Typed(in), Typed(in)); break;
-        case 10: session.KeepFirstTerms(in.Byte() % 130); break;
+        case 9: session.SetHarmonicExactly(count % 130, typedA, typedB); break;
+        case 10: session.KeepFirstTerms(count % 130); break;
         case 11: session.ClearSpectrum(); break;
-        case 12: session.BuildSeries(static_cast<Series>(in.Byte() % 3), in.Byte() % 130); break;
+        case 12: session.BuildSeries(static_cast<Series>(small % 3), count % 130); break;
         case 13: session.PunktU(x, y); break;  // a press whose drag follows
         case 14: session.Przeciagnij(x, y); break;
         case 15: session.Pusc(); break;
-        case 16: session.RysujSinus(GeneratorOf(in)); break;
-        case 17: session.Resize(BoxOf(in)); break;
+        case 16: session.RysujSinus(generator); break;
+        case 17: session.Resize(box); break;
         case 18: session.Wskaz(x, y); break;
         case 19: session.Opusc(); break;
         case 20: session.SetChartFocus((x & 1) != 0); break;
@@ -136,10 +150,11 @@ void FuzzSession(const uint8_t* data, size_t size) {
             (x & 1) != 0 ? session.LessonNext() : session.LessonBack();
           }
           break;
-        default: session.Otworz(before, GeneratorOf(in), static_cast<ChartView>(in.Byte() % 3)); break;
+        default: session.Otworz(before, generator, static_cast<ChartView>(small % 3)); break;
       }
-    } catch (const EFourierError&) {
+    } catch (const EFourierError& failure) {
       refused = true;
+      if (trace) std::fprintf(stderr, "  refused: %s\n", failure.what());
     } catch (const std::bad_alloc&) {
       Broken(kTarget, "a call ran out of memory");
     }
