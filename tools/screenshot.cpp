@@ -178,7 +178,8 @@ int main(int argc, char* argv[]) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setOutputFileName(scratch.filePath(QStringLiteral("print.pdf")));
-  if (!main.PrintTo(printer)) qFatal("cannot print to PDF");
+  // Dated the day of the release, so that the picture is the same on every run.
+  if (!main.PrintTo(printer, QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC))) qFatal("cannot print to PDF");
   if (QProcess::execute(QStringLiteral("pdftoppm"),
                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-singlefile"),
                          printer.outputFileName(), dir.filePath(QStringLiteral("print"))}) != 0) {

@@ -4,11 +4,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-
-#include "app/help_text.hpp"
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "app/help_text.hpp"
 
 namespace fourier {
 namespace {
@@ -27,6 +29,28 @@ CommandLine Mistake(const QString& program, const QString& what, const QString& 
       CommandLineText(code, QT_TRANSLATE_NOOP("fourier::CommandLine", "%1: %2\nWięcej: „%1 --help”.\n"))
           .arg(program, what);
   return command;
+}
+
+// Qt's words for a mistake (QCommandLineParser's, in English while no translation is installed,
+// as before the window opens) in language `code`, from Qt's own translations (Debian's
+// qt6-translations-l10n) where they are installed; as Qt wrote them otherwise.
+QString QtMistake(const QString& error, const QString& code) {
+  if (code == QLatin1String("en")) return error;
+  static constexpr const char* kQtWords[] = {"Unknown option '%1'.", "Unknown options: %1.",
+                                             "Missing value after '%1'.", "Unexpected value after '%1'."};
+  for (const char* source : kQtWords) {
+    const QString english = QString::fromLatin1(source);
+    const qsizetype at = english.indexOf(QLatin1String("%1"));
+    const QString before = english.left(at);
+    const QString after = english.mid(at + 2);
+    if (error.size() <= before.size() + after.size() || !error.startsWith(before) || !error.endsWith(after)) continue;
+    QTranslator qt;
+    if (!qt.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return error;
+    const QString translated = qt.translate("QCommandLineParser", source);
+    if (translated.isEmpty()) return error;
+    return translated.arg(error.mid(before.size(), error.size() - before.size() - after.size()));
+  }
+  return error;
 }
 
 CommandLine Printed(const QString& text) {
@@ -80,7 +104,12 @@ CommandLine Read(const QStringList& arguments, QtOptions qt, const QString& prog
   parser.addPositionalArgument(QStringLiteral("file"), QString(), QStringLiteral("[file]"));
 
   // A mistake first: "--help=foo" is not a request for help, nor "--bogus --help".
-  if (!parser.parse(arguments)) return Mistake(program, parser.errorText(), helpLanguage);
+  if (!parser.parse(arguments)) {
+    // In --lang's language when it was read before the mistake, else the user's.
+    const QString given = parser.value(lang).toLower();
+    const QString speaks = Languages().contains(given) ? given : helpLanguage;
+    return Mistake(program, QtMistake(parser.errorText(), speaks), speaks);
+  }
   // Languages in any case: --lang EN is English.
   const QString language = parser.value(lang).toLower();
   const QString speaks = Languages().contains(language) ? language : helpLanguage;

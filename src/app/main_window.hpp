@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QDockWidget>
 #include <QLabel>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -83,17 +84,20 @@ class MainWindow : public QMainWindow {
   // How much larger the presentation draws the picture, as a display scale would.
   static constexpr qreal kPresentationZoom = 2;
 
-  // Prints the picture drawn anew at the printer's resolution, with the caption below it;
-  // a failure is reported in one box. Returns whether the page was printed.
+  // Prints the picture drawn anew at the printer's resolution, with the caption below it
+  // (dated `when`, now by default); a failure is reported in one box. Returns whether the page
+  // was printed.
   bool PrintTo(QPrinter& printer);
-  // The caption a print gets now: the waveform, its period, the view and the date.
-  QString PrintCaptionNow() const;
+  bool PrintTo(QPrinter& printer, const QDateTime& when);
 
   // Takes back what the last run remembered (the window's place and size, the view, the export
   // folder), fitting the window to the screen where nothing was remembered. Call before show().
   void Restore();
   // Opens the window wholly on the screen's available area, no smaller than its controls need.
   void FitToScreen();
+  // Keeps the window no smaller than its controls need (the lesson's LeastSize with the menu
+  // and status bars); Restore and FitToScreen call it.
+  void KeepLeastSize();
   // Stores the window's place and size for the next run.
   void Remember();
 

@@ -67,18 +67,17 @@ void MainWindow::RetranslateDesktop() {
   ActionPodrecznik->setText(tr("&Podręcznik"));
 }
 
-QString MainWindow::PrintCaptionNow() const {
-  return PrintCaption(Form->Lesson().Generator(), Form->View(), QDateTime::currentDateTime(), QLocale());
-}
+bool MainWindow::PrintTo(QPrinter& printer) { return PrintTo(printer, QDateTime::currentDateTime()); }
 
-bool MainWindow::PrintTo(QPrinter& printer) {
+bool MainWindow::PrintTo(QPrinter& printer, const QDateTime& when) {
   const Session& lesson = Form->Lesson();
   // As wide as the page, at the printer's resolution: drawn anew, not the screen's pixels.
   const QSize box = Form->Ramka->Box();
   const int width = printer.pageLayout().paintRectPixels(printer.resolution()).width();
   const QImage picture =
       RenderPicture(lesson.State(), lesson.Generator(), lesson.View(), lesson.Window(), box, PrintRatio(box, width));
-  if (picture.isNull() || !PrintPicture(printer, picture, PrintCaptionNow())) {
+  const QString caption = PrintCaption(lesson.Generator(), lesson.View(), when, QLocale());
+  if (picture.isNull() || !PrintPicture(printer, picture, caption)) {
     ReportMessage(tr("Nie można wydrukować obrazu."));
     return false;
   }
@@ -101,18 +100,23 @@ void MainWindow::ShowManual() {
   Help->activateWindow();
 }
 
-void MainWindow::FitToScreen() {
-  QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  if (on == nullptr) return;
+void MainWindow::KeepLeastSize() {
   // The least client area of the lesson's window with the menu bar above it, the status bar below.
   const QSize least = Form->LeastSize();
   setMinimumSize(least.width(), least.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+}
+
+void MainWindow::FitToScreen() {
+  KeepLeastSize();
+  QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (on == nullptr) return;
   const QRect fitted = FittedGeometry(size(), minimumSize(), pos(), kFrameAllowance, on->availableGeometry());
   resize(fitted.size());
   move(fitted.topLeft() - QPoint(kFrameAllowance.left(), kFrameAllowance.top()));
 }
 
 void MainWindow::Restore() {
+  KeepLeastSize();
   const QByteArray geometry = StoredGeometry();
   // Qt puts a window it restores back onto a screen; one that would not fit is fitted anew.
   if (geometry.isEmpty() || !restoreGeometry(geometry)) FitToScreen();

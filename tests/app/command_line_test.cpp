@@ -28,6 +28,8 @@ class CommandLineTest : public testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineTest, OpensTheWindowInItsLanguageOrEndsWithTheReason) {
   const Case& c = GetParam();
+  // The names in the reasons are compared without their quotes: Qt's words are English, or
+  // the language of a translation an earlier test installed, with its own quotes.
   const CommandLine command = ParseCommandLine(QStringList{"/usr/bin/fourier"} + c.arguments, c.qt);
   EXPECT_EQ(command.exitCode, c.exitCode);
   if (!c.exitCode) {
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"LangWithEquals", {"--lang=en"}, kLate, std::nullopt, "en", ""},
                     Case{"LangPl", {"--lang", "pl"}, kLate, std::nullopt, "pl", ""},
                     // Checked before the display is opened, so it is said even without one.
-                    Case{"UnknownLanguageEarly", {"--lang", "xx"}, kEarly, 2, "", "'xx'"},
+                    Case{"UnknownLanguageEarly", {"--lang", "xx"}, kEarly, 2, "", "xx"},
                     Case{"LanguagesInAnyCase", {"--lang", "EN"}, kLate, std::nullopt, "en", ""},
                     Case{"MixedCasePolish", {"--lang=Pl"}, kLate, std::nullopt, "pl", ""},
                     Case{"EmptyLanguage", {"--lang="}, kLate, 2, "", "pl, en"},
@@ -70,21 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
                          {"-style=fusion", "--platform", "offscreen"},
                          kEarly,
                          std::nullopt,
-                         "pl",
+                         "",
                          ""},
                     // Anything else is a mistake already before the display is opened.
-                    Case{"UnknownOptionEarly", {"--bogus"}, kEarly, 2, "", "'bogus'"},
-                    Case{"UnknownOptionBeforeHelpEarly", {"--bogus", "--help"}, kEarly, 2, "", "'bogus'"},
-                    Case{"QtOptionWithoutItsValueEarly", {"-platform"}, kEarly, 2, "", "'-platform'"},
+                    Case{"UnknownOptionEarly", {"--bogus"}, kEarly, 2, "", "bogus"},
+                    Case{"UnknownOptionBeforeHelpEarly", {"--bogus", "--help"}, kEarly, 2, "", "bogus"},
+                    Case{"QtOptionWithoutItsValueEarly", {"-platform"}, kEarly, 2, "", "-platform"},
                     // --help and --version take no value: one given is a mistake, not a request.
-                    Case{"HelpWithAValue", {"--help=foo"}, kEarly, 2, "", "'--help'"},
-                    Case{"VersionWithAValue", {"--version=1"}, kEarly, 2, "", "'--version'"},
+                    Case{"HelpWithAValue", {"--help=foo"}, kEarly, 2, "", "--help"},
+                    Case{"VersionWithAValue", {"--version=1"}, kEarly, 2, "", "--version"},
                     // After QApplication, what is left is the program's alone.
-                    Case{"UnknownOptionLate", {"--bogus"}, kLate, 2, "", "'bogus'"},
-                    Case{"QtOptionLeftOverLate", {"-platform", "xcb"}, kLate, 2, "", "'platform'"},
+                    Case{"UnknownOptionLate", {"--bogus"}, kLate, 2, "", "bogus"},
+                    Case{"QtOptionLeftOverLate", {"-platform", "xcb"}, kLate, 2, "", "platform"},
                     // One file is what the program opens; a second is a mistake.
-                    Case{"ASecondFileEarly", {"a.fourier", "signal.csv"}, kEarly, 2, "", "'signal.csv'"},
-                    Case{"ASecondFileLate", {"a.fourier", "signal.csv"}, kLate, 2, "", "'signal.csv'"}),
+                    Case{"ASecondFileEarly", {"a.fourier", "signal.csv"}, kEarly, 2, "", "signal.csv"},
+                    Case{"ASecondFileLate", {"a.fourier", "signal.csv"}, kLate, 2, "", "signal.csv"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineFile, TheOneFileIsOpenedOnceQtHasTakenItsOptions) {
@@ -143,6 +145,18 @@ INSTANTIATE_TEST_SUITE_P(
                     HelpCase{"LangPolishOnAnEnglishDesktop", {"--help", "--lang=pl"}, "en",
                              "Użycie: fourier [opcje] [plik]\n", "Pełny ekran"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineMistakes, QtsReasonsSpeakTheUsersLanguageToo) {
+  // Qt's words from Debian's qt6-translations-l10n, the frame from the program's own.
+  const CommandLine polish = ParseCommandLine({"/usr/bin/fourier", "--bogus"}, kEarly, "pl");
+  EXPECT_EQ(polish.exitCode, 2);
+  EXPECT_EQ(polish.err, QStringLiteral("fourier: Nieznana opcja \"bogus\".\nWięcej: „fourier --help”.\n"));
+  // --lang read before the mistake chooses the language.
+  const CommandLine english = ParseCommandLine({"/usr/bin/fourier", "--lang=EN", "--help=1"}, kEarly, "pl");
+  EXPECT_EQ(english.exitCode, 2);
+  EXPECT_TRUE(english.err.endsWith(QStringLiteral("\nTry 'fourier --help' for more information.\n")))
+      << qPrintable(english.err);
+}
 
 TEST(CommandLineMistakes, ASecondFileIsRefusedInTheUsersLanguage) {
   const CommandLine command = ParseCommandLine({"/usr/bin/fourier", "a.fourier", "b.csv"}, kEarly, "pl");

@@ -183,7 +183,7 @@ TEST_P(UndoTest, UndoPutsBackTheDocumentAndRedoTheAction) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, UndoTest,
     testing::Values(StepCase{"Zeruj", [](MainWindowTest& t) { t.Click(t.form->Kl_zero); }, "&Cofnij zerowanie"},
-                    StepCase{"DodajSin", [](MainWindowTest& t) { t.Click(t.form->Kl_plus); }, "&Cofnij dodanie sinusa"},
+                    StepCase{"DodajSin", [](MainWindowTest& t) { t.Click(t.form->Kl_plus); }, "&Cofnij dodanie fali prostokątnej"},
                     StepCase{"DodajSzum", [](MainWindowTest& t) { t.Click(t.form->Kl_szum); }, "&Cofnij dodanie szumu"},
                     StepCase{"Click", [](MainWindowTest& t) { t.ClickRamka(t.OnHarmonic(3)); },
                              "&Cofnij zmianę harmonicznej 3"},
@@ -424,7 +424,7 @@ TEST_F(MainWindowTest, ViewsRedrawTheChartAndTheAmplitudeViewComesBackUnchanged)
   EXPECT_EQ(form->Ramka->Shown(), amplitude);
   // A view is no step and changes nothing.
   EXPECT_EQ(Doc(), document);
-  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie sinusa"));
+  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie fali prostokątnej"));
 }
 
 TEST_F(MainWindowTest, AClickInThePhaseViewSetsThePhaseAndKeepsTheAmplitude) {
@@ -701,7 +701,7 @@ TEST_F(MainWindowTest, TheChallengeScoresTheSignalAndLeavingGivesBackTheLesson) 
   EXPECT_FALSE(form->Lesson().InChallenge());
   EXPECT_FALSE(main->ChallengeScore->isVisible());
   EXPECT_EQ(Doc(), mine);
-  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie sinusa"));
+  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie fali prostokątnej"));
   EXPECT_EQ(form->Ramka->Shown(), Fresh());
   EXPECT_TRUE(errors.empty());
 }

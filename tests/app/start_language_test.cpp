@@ -103,6 +103,9 @@ TEST_F(RememberedLanguageTest, TheWindowsPlaceSizeViewAndExportFolderComeBack) {
   MainWindow second;
   second.Restore();
   EXPECT_EQ(second.geometry(), place);
+  // Restored or fitted, the window keeps no smaller than its controls need.
+  EXPECT_GE(second.minimumWidth(), TF_FFT::kLeastBoxWidth + second.Form->Panel1->width());
+  EXPECT_GE(second.minimumHeight(), second.Form->Panel1->y() + second.Form->Panel1->height());
   EXPECT_EQ(second.Form->View(), ChartView::Phase);
   EXPECT_TRUE(second.ActionFaza->isChecked());
   EXPECT_EQ(StoredExportFolder(), QStringLiteral("/tmp/lekcje"));
