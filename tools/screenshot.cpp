@@ -30,7 +30,6 @@
 #include <QTest>
 
 #include "app/help_window.hpp"
-
 #include "app/language.hpp"
 #include "app/main_window.hpp"
 #include "app/tf_fft.hpp"
@@ -180,9 +179,9 @@ int main(int argc, char* argv[]) {
   printer.setOutputFileName(scratch.filePath(QStringLiteral("print.pdf")));
   // Dated the day of the release, so that the picture is the same on every run.
   if (!main.PrintTo(printer, QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC))) qFatal("cannot print to PDF");
-  if (QProcess::execute(QStringLiteral("pdftoppm"),
-                        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-singlefile"),
-                         printer.outputFileName(), dir.filePath(QStringLiteral("print"))}) != 0) {
+  if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                                     QStringLiteral("-singlefile"), printer.outputFileName(),
+                                                     dir.filePath(QStringLiteral("print"))}) != 0) {
     qFatal("pdftoppm could not render the print");
   }
   main.close();

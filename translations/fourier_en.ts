@@ -38,7 +38,7 @@ and a click on a bar to change that harmonic.
         <source>Opcje:
   -h, --help         Wypisuje tę pomoc i kończy.
   -v, --version      Wypisuje nazwę i wersję programu i kończy.
-  --lang &lt;language&gt;  Język okna: pl (polski) lub en (angielski), wielkość
+  --lang &lt;język&gt;     Język okna: pl (polski) lub en (angielski), wielkość
                      liter dowolna. Bez tej opcji: język wybrany ostatnio
                      w Widok → Język, za pierwszym razem język pulpitu
                      (polski dla polskiego, angielski dla każdego innego).
@@ -55,7 +55,7 @@ and a click on a bar to change that harmonic.
     <message>
         <location filename="../src/app/help_text.cpp" line="24"/>
         <source>Argumenty:
-  [file]             Lekcja (.fourier), nagranie (WAV, FLAC, Ogg) lub
+  [plik]             Lekcja (.fourier), nagranie (WAV, FLAC, Ogg) lub
                      kolumna liczb (CSV) do otwarcia.
 </source>
         <translation>Arguments:

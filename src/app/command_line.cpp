@@ -25,9 +25,8 @@ QString ProgramName(const QStringList& arguments) {
 CommandLine Mistake(const QString& program, const QString& what, const QString& code) {
   CommandLine command;
   command.exitCode = 2;
-  command.err =
-      CommandLineText(code, QT_TRANSLATE_NOOP("fourier::CommandLine", "%1: %2\nWięcej: „%1 --help”.\n"))
-          .arg(program, what);
+  command.err = CommandLineText(code, QT_TRANSLATE_NOOP("fourier::CommandLine", "%1: %2\nWięcej: „%1 --help”.\n"))
+                    .arg(program, what);
   return command;
 }
 

@@ -17,13 +17,13 @@ constexpr const char* kHelp[] = {
                       "Opcje:\n"
                       "  -h, --help         Wypisuje tę pomoc i kończy.\n"
                       "  -v, --version      Wypisuje nazwę i wersję programu i kończy.\n"
-                      "  --lang <language>  Język okna: pl (polski) lub en (angielski), wielkość\n"
+                      "  --lang <język>     Język okna: pl (polski) lub en (angielski), wielkość\n"
                       "                     liter dowolna. Bez tej opcji: język wybrany ostatnio\n"
                       "                     w Widok → Język, za pierwszym razem język pulpitu\n"
                       "                     (polski dla polskiego, angielski dla każdego innego).\n"),
     QT_TRANSLATE_NOOP("fourier::CommandLine",
                       "Argumenty:\n"
-                      "  [file]             Lekcja (.fourier), nagranie (WAV, FLAC, Ogg) lub\n"
+                      "  [plik]             Lekcja (.fourier), nagranie (WAV, FLAC, Ogg) lub\n"
                       "                     kolumna liczb (CSV) do otwarcia.\n"),
     QT_TRANSLATE_NOOP("fourier::CommandLine",
                       "Okno:\n"

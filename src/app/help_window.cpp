@@ -18,9 +18,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   Retranslate();
 }
 
-QUrl HelpWindow::PageOf(const QString& code) {
-  return QUrl(QStringLiteral("qrc:/help/%1/index.html").arg(code));
-}
+QUrl HelpWindow::PageOf(const QString& code) { return QUrl(QStringLiteral("qrc:/help/%1/index.html").arg(code)); }
 
 void HelpWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) Retranslate();

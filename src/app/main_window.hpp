@@ -6,9 +6,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDateTime>
 #include <QDockWidget>
 #include <QLabel>
-#include <QDateTime>
 #include <QMainWindow>
 #include <QMenu>
 

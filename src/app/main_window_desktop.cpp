@@ -63,7 +63,8 @@ void MainWindow::RetranslateDesktop() {
   ActionDrukuj->setText(tr("D&rukuj..."));
   ActionPelnyEkran->setText(tr("Pełny &ekran"));
   ActionPrezentacja->setText(tr("&Prezentacja"));
-  ActionPrezentacja->setStatusTip(tr("Obraz dwa razy większy, z grubszymi liniami i większymi napisami, na pełnym ekranie"));
+  ActionPrezentacja->setStatusTip(
+      tr("Obraz dwa razy większy, z grubszymi liniami i większymi napisami, na pełnym ekranie"));
   ActionPodrecznik->setText(tr("&Podręcznik"));
 }
 

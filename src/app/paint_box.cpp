@@ -28,7 +28,8 @@ QImage* PaintBox::Picture(bool cleared) {
     picture_ = QImage();
     return nullptr;
   }
-  const QSize device(static_cast<int>(std::ceil(box.width() * ratio)), static_cast<int>(std::ceil(box.height() * ratio)));
+  const QSize device(static_cast<int>(std::ceil(box.width() * ratio)),
+                     static_cast<int>(std::ceil(box.height() * ratio)));
   if (picture_.size() != device || picture_.devicePixelRatio() != ratio) {
     // Dragging a window's edge makes a new picture at every step: its pixels go into memory
     // kept from the last one when they fit, rather than tens of megabytes asked for (and

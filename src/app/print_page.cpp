@@ -34,8 +34,8 @@ QString ViewName(ChartView view) {
 
 }  // namespace
 
-QImage RenderPicture(const Document& document, const GeneratorControls& controls, ChartView view,
-                     WindowFunction window, QSize box, qreal ratio) {
+QImage RenderPicture(const Document& document, const GeneratorControls& controls, ChartView view, WindowFunction window,
+                     QSize box, qreal ratio) {
   if (box.isEmpty()) return {};
   QImage picture(static_cast<int>(std::ceil(box.width() * ratio)), static_cast<int>(std::ceil(box.height() * ratio)),
                  QImage::Format_RGB32);
@@ -50,7 +50,8 @@ QImage RenderPicture(const Document& document, const GeneratorControls& controls
 
 QString PrintCaption(const GeneratorControls& controls, ChartView view, const QDateTime& when, const QLocale& locale) {
   return Tr(QT_TRANSLATE_NOOP("fourier::Print", "%1, okres %2 próbki · %3 · %4"))
-      .arg(WaveformName(controls), locale.toString(PeriodOf(controls), 'f', 2), ViewName(view), locale.toString(when, QLocale::LongFormat));
+      .arg(WaveformName(controls), locale.toString(PeriodOf(controls), 'f', 2), ViewName(view),
+           locale.toString(when, QLocale::LongFormat));
 }
 
 qreal PrintRatio(QSize box, int width) {
@@ -67,12 +68,12 @@ bool PrintPicture(QPrinter& printer, const QImage& picture, const QString& capti
   painter.setFont(font);
   const QFontMetrics metrics(painter.font());
   const int gap = metrics.height();
-  const QRect captionBox = metrics.boundingRect(QRect(0, 0, page.width(), page.height()),
-                                                Qt::TextWordWrap | Qt::AlignLeft, caption);
+  const QRect captionBox =
+      metrics.boundingRect(QRect(0, 0, page.width(), page.height()), Qt::TextWordWrap | Qt::AlignLeft, caption);
   // The picture keeps its shape, as wide as the page and leaving room for the caption.
   const QSizeF logical = picture.deviceIndependentSize();
-  const qreal scale = std::min(page.width() / logical.width(),
-                               (page.height() - captionBox.height() - gap) / logical.height());
+  const qreal scale =
+      std::min(page.width() / logical.width(), (page.height() - captionBox.height() - gap) / logical.height());
   const QRectF target(0, 0, logical.width() * scale, logical.height() * scale);
   painter.drawImage(target, picture);
   painter.drawText(QRect(0, static_cast<int>(target.bottom()) + gap, page.width(), captionBox.height()),

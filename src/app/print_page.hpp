@@ -21,8 +21,8 @@ namespace fourier {
 // The paint box of `box` logical pixels drawn from the document (RedrawDocument) into a picture
 // at device-pixel ratio `ratio`: the same lines and texts as on a screen of that scale. A null
 // picture for an empty box.
-QImage RenderPicture(const Document& document, const GeneratorControls& controls, ChartView view,
-                     WindowFunction window, QSize box, qreal ratio);
+QImage RenderPicture(const Document& document, const GeneratorControls& controls, ChartView view, WindowFunction window,
+                     QSize box, qreal ratio);
 
 // "Fala prostokątna, okres 256,00 próbki · widmo amplitudowe · <date and time>", in the language
 // of now, the numbers and the date in `locale`'s way.

@@ -134,8 +134,9 @@ Canvas& TF_FFT::BeginPass(bool clearsWholeBox) {
   } catch (const std::bad_alloc&) {
     // A huge box on a machine short of memory: this request is refused, once; the window stays
     // usable, and a smaller size draws again.
-    throw PictureMemoryError(
-        tr("Za mało pamięci na obraz %1 × %2 pikseli; zmniejsz okno").arg(Ramka->Box().width()).arg(Ramka->Box().height()));
+    throw PictureMemoryError(tr("Za mało pamięci na obraz %1 × %2 pikseli; zmniejsz okno")
+                                 .arg(Ramka->Box().width())
+                                 .arg(Ramka->Box().height()));
   }
   canvas_.Begin(picture);
   return canvas_;

@@ -49,44 +49,40 @@ constexpr auto kLate = QtOptions::TakenOut;
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
-    testing::Values(// Without --lang the language chosen last or the desktop's is spoken (StartLanguage).
-                    Case{"NothingLeavesTheLanguageOpen", {}, kLate, std::nullopt, "", ""},
-                    Case{"LangEn", {"--lang", "en"}, kLate, std::nullopt, "en", ""},
-                    Case{"LangWithEquals", {"--lang=en"}, kLate, std::nullopt, "en", ""},
-                    Case{"LangPl", {"--lang", "pl"}, kLate, std::nullopt, "pl", ""},
-                    // Checked before the display is opened, so it is said even without one.
-                    Case{"UnknownLanguageEarly", {"--lang", "xx"}, kEarly, 2, "", "xx"},
-                    Case{"LanguagesInAnyCase", {"--lang", "EN"}, kLate, std::nullopt, "en", ""},
-                    Case{"MixedCasePolish", {"--lang=Pl"}, kLate, std::nullopt, "pl", ""},
-                    Case{"EmptyLanguage", {"--lang="}, kLate, 2, "", "pl, en"},
-                    Case{"LangWithoutValueEarly", {"--lang"}, kEarly, 2, "", "--lang"},
-                    // Qt's options are still there before QApplication: they pass, each as one
-                    // word, so the letters of -reverse and -stylesheet are not read as -v and -h.
-                    Case{"QtOptionsPassEarly",
-                         {"-platform", "xcb", "-reverse", "-stylesheet", "a.qss", "--lang", "en"},
-                         kEarly,
-                         std::nullopt,
-                         "en",
-                         ""},
-                    Case{"QtOptionsWithEqualsPassEarly",
-                         {"-style=fusion", "--platform", "offscreen"},
-                         kEarly,
-                         std::nullopt,
-                         "",
-                         ""},
-                    // Anything else is a mistake already before the display is opened.
-                    Case{"UnknownOptionEarly", {"--bogus"}, kEarly, 2, "", "bogus"},
-                    Case{"UnknownOptionBeforeHelpEarly", {"--bogus", "--help"}, kEarly, 2, "", "bogus"},
-                    Case{"QtOptionWithoutItsValueEarly", {"-platform"}, kEarly, 2, "", "-platform"},
-                    // --help and --version take no value: one given is a mistake, not a request.
-                    Case{"HelpWithAValue", {"--help=foo"}, kEarly, 2, "", "--help"},
-                    Case{"VersionWithAValue", {"--version=1"}, kEarly, 2, "", "--version"},
-                    // After QApplication, what is left is the program's alone.
-                    Case{"UnknownOptionLate", {"--bogus"}, kLate, 2, "", "bogus"},
-                    Case{"QtOptionLeftOverLate", {"-platform", "xcb"}, kLate, 2, "", "platform"},
-                    // One file is what the program opens; a second is a mistake.
-                    Case{"ASecondFileEarly", {"a.fourier", "signal.csv"}, kEarly, 2, "", "signal.csv"},
-                    Case{"ASecondFileLate", {"a.fourier", "signal.csv"}, kLate, 2, "", "signal.csv"}),
+    testing::Values(  // Without --lang the language chosen last or the desktop's is spoken (StartLanguage).
+        Case{"NothingLeavesTheLanguageOpen", {}, kLate, std::nullopt, "", ""},
+        Case{"LangEn", {"--lang", "en"}, kLate, std::nullopt, "en", ""},
+        Case{"LangWithEquals", {"--lang=en"}, kLate, std::nullopt, "en", ""},
+        Case{"LangPl", {"--lang", "pl"}, kLate, std::nullopt, "pl", ""},
+        // Checked before the display is opened, so it is said even without one.
+        Case{"UnknownLanguageEarly", {"--lang", "xx"}, kEarly, 2, "", "xx"},
+        Case{"LanguagesInAnyCase", {"--lang", "EN"}, kLate, std::nullopt, "en", ""},
+        Case{"MixedCasePolish", {"--lang=Pl"}, kLate, std::nullopt, "pl", ""},
+        Case{"EmptyLanguage", {"--lang="}, kLate, 2, "", "pl, en"},
+        Case{"LangWithoutValueEarly", {"--lang"}, kEarly, 2, "", "--lang"},
+        // Qt's options are still there before QApplication: they pass, each as one
+        // word, so the letters of -reverse and -stylesheet are not read as -v and -h.
+        Case{"QtOptionsPassEarly",
+             {"-platform", "xcb", "-reverse", "-stylesheet", "a.qss", "--lang", "en"},
+             kEarly,
+             std::nullopt,
+             "en",
+             ""},
+        Case{
+            "QtOptionsWithEqualsPassEarly", {"-style=fusion", "--platform", "offscreen"}, kEarly, std::nullopt, "", ""},
+        // Anything else is a mistake already before the display is opened.
+        Case{"UnknownOptionEarly", {"--bogus"}, kEarly, 2, "", "bogus"},
+        Case{"UnknownOptionBeforeHelpEarly", {"--bogus", "--help"}, kEarly, 2, "", "bogus"},
+        Case{"QtOptionWithoutItsValueEarly", {"-platform"}, kEarly, 2, "", "-platform"},
+        // --help and --version take no value: one given is a mistake, not a request.
+        Case{"HelpWithAValue", {"--help=foo"}, kEarly, 2, "", "--help"},
+        Case{"VersionWithAValue", {"--version=1"}, kEarly, 2, "", "--version"},
+        // After QApplication, what is left is the program's alone.
+        Case{"UnknownOptionLate", {"--bogus"}, kLate, 2, "", "bogus"},
+        Case{"QtOptionLeftOverLate", {"-platform", "xcb"}, kLate, 2, "", "platform"},
+        // One file is what the program opens; a second is a mistake.
+        Case{"ASecondFileEarly", {"a.fourier", "signal.csv"}, kEarly, 2, "", "signal.csv"},
+        Case{"ASecondFileLate", {"a.fourier", "signal.csv"}, kLate, 2, "", "signal.csv"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineFile, TheOneFileIsOpenedOnceQtHasTakenItsOptions) {
@@ -132,7 +128,8 @@ TEST_P(HelpLanguageTest, HelpSpeaksTheUsersLanguage) {
   // Every feature in brief: the keys, the menus, the exports and the CSV's columns.
   for (const char* words : {"F1", "F5", "F11", "Ctrl+P", "Ctrl+Z", "Ctrl+1", "Alt+D", "PNG", "SVG", "WAV",
                             "sample,value,harmonic,period,re,im,magnitude,amplitude,phase_deg"}) {
-    EXPECT_TRUE(command.out.contains(QString::fromUtf8(words))) << words << " missing from:\n" << qPrintable(command.out);
+    EXPECT_TRUE(command.out.contains(QString::fromUtf8(words))) << words << " missing from:\n"
+                                                                << qPrintable(command.out);
   }
 }
 
@@ -140,10 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, HelpLanguageTest,
     testing::Values(HelpCase{"Polish", {"--help"}, "pl", "Użycie: fourier [opcje] [plik]\n", "Prezentacja"},
                     HelpCase{"English", {"--help"}, "en", "Usage: fourier [options] [file]\n", "Presentation"},
-                    HelpCase{"LangWinsOverTheStart", {"--lang", "EN", "--help"}, "pl",
-                             "Usage: fourier [options] [file]\n", "Full screen"},
-                    HelpCase{"LangPolishOnAnEnglishDesktop", {"--help", "--lang=pl"}, "en",
-                             "Użycie: fourier [opcje] [plik]\n", "Pełny ekran"}),
+                    HelpCase{"LangWinsOverTheStart",
+                             {"--lang", "EN", "--help"},
+                             "pl",
+                             "Usage: fourier [options] [file]\n",
+                             "Full screen"},
+                    HelpCase{"LangPolishOnAnEnglishDesktop",
+                             {"--help", "--lang=pl"},
+                             "en",
+                             "Użycie: fourier [opcje] [plik]\n",
+                             "Pełny ekran"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineMistakes, QtsReasonsSpeakTheUsersLanguageToo) {

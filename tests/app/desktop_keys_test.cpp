@@ -119,7 +119,8 @@ TEST_F(DesktopTest, TheHoverOutlineLeavesItsBarInView) {
   const QImage picture = form->Ramka->Shown().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(screen.size(), picture.size());
   for (int y = column.top(); y <= column.bottom(); ++y) {
-    for (int x = column.left(); x <= column.right(); ++x) ASSERT_EQ(screen.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+    for (int x = column.left(); x <= column.right(); ++x)
+      ASSERT_EQ(screen.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
   }
   int outlined = 0;
   for (int y = column.top() - 2; y <= column.bottom() + 2; ++y) {
@@ -169,12 +170,12 @@ TEST_P(ExportNameTest, TheNameSaysWhatTheFileHolds) {
 // Position 100 is period 256, 50 is 67, 0 is 4; snapped, 50 becomes 64.
 INSTANTIATE_TEST_SUITE_P(
     Names, ExportNameTest,
-    testing::Values(NameCase{"SquarePng", {100, false, true, false}, "png", "fourier-square-256.png"},
-                    NameCase{"SineCsv", {50, true, false, false}, "csv", "fourier-sine-67.csv"},
-                    NameCase{"ImpulsesWav", {0, false, false, true}, "wav", "fourier-impulses-4.wav"},
-                    NameCase{"SawtoothSvg", {100, false, false, false, true}, "svg", "fourier-sawtooth-256.svg"},
-                    NameCase{"SnappedTriangle", {50, false, false, false, false, true, true}, "png",
-                             "fourier-triangle-64.png"}),
+    testing::Values(
+        NameCase{"SquarePng", {100, false, true, false}, "png", "fourier-square-256.png"},
+        NameCase{"SineCsv", {50, true, false, false}, "csv", "fourier-sine-67.csv"},
+        NameCase{"ImpulsesWav", {0, false, false, true}, "wav", "fourier-impulses-4.wav"},
+        NameCase{"SawtoothSvg", {100, false, false, false, true}, "svg", "fourier-sawtooth-256.svg"},
+        NameCase{"SnappedTriangle", {50, false, false, false, false, true, true}, "png", "fourier-triangle-64.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The window's own area and place for a wanted size on a screen's available area.
@@ -244,13 +245,15 @@ TEST_P(ScreenScaleTest, TheWholeWindowOpensOnTheScreen) {
   ASSERT_TRUE(probe.waitForFinished(60000));
   ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
   std::map<QString, QRect> places;
-  for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+  for (const QString& line :
+       QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     const QStringList f = line.split(QLatin1Char(' '));
     places[f[0]] = QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
   }
   const QRect available = places[QStringLiteral("available")];
   // The screen as the scale makes it, in logical pixels.
-  EXPECT_EQ(available.size(), QSize(static_cast<int>(std::lround(c.width / c.scale)), static_cast<int>(std::lround(c.height / c.scale))));
+  EXPECT_EQ(available.size(),
+            QSize(static_cast<int>(std::lround(c.width / c.scale)), static_cast<int>(std::lround(c.height / c.scale))));
   for (const char* part : {"frame", "chart", "panel", "status"}) {
     const QRect r = places[QString::fromLatin1(part)];
     EXPECT_FALSE(r.isEmpty()) << part;

@@ -28,8 +28,8 @@
 #include "app/lesson_document.hpp"
 #include "dsp/tone.hpp"
 #include "pass/paint_cycle.hpp"
-#include "session/readout.hpp"
 #include "platform/qt/qt_canvas.hpp"
+#include "session/readout.hpp"
 
 namespace fourier {
 namespace {

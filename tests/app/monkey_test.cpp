@@ -19,11 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QFile>
 #include <QWindow>
 #include <cmath>
 #include <cstdio>
@@ -665,8 +665,7 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
     // over the band above when the top band is lower than that: AreaHeight below 150.
     const QSize box = w.Ramka->Box();  // in the presentation, half the widget's size
     const bool bandsApart = LayOutBands(box.width(), box.height()).AreaHeight >= 150;
-    if (newBoxes == 0 && w.State().Mode == ModeIdle && box.width() > 0 && bandsApart &&
-        !w.Ramka->Shown().isNull()) {
+    if (newBoxes == 0 && w.State().Mode == ModeIdle && box.width() > 0 && bandsApart && !w.Ramka->Shown().isNull()) {
       const QImage& fresh = freshRedraw.Of(w);
       Match match = Compare(w.Ramka->Shown(), fresh, box.width() - 20);
       // What the screen shows of the paint box, which a pass repaints only in part: at whole

@@ -77,7 +77,8 @@ TEST_F(PrintPresentTest, APrintToPdfHasThePictureDrawnAnewAndItsCaption) {
   ASSERT_TRUE(main->PrintTo(printer));
   EXPECT_TRUE(errors.empty());
 
-  EXPECT_TRUE(Poppler(QStringLiteral("pdfinfo"), {path}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+  EXPECT_TRUE(
+      Poppler(QStringLiteral("pdfinfo"), {path}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
   // The caption: the waveform, its period, the view and today's date, in the window's words.
   const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
   EXPECT_TRUE(text.contains(QStringLiteral("Fala prostokątna, okres 256,00 próbki · widmo amplitudowe")))
@@ -139,7 +140,8 @@ TEST_F(PrintPresentTest, ThePresentationDrawsThePictureAsATwiceLargerScaleWould)
   const Session& lesson = main->Form->Lesson();
   const qreal ratio = box.devicePixelRatioF() * 2;
   EXPECT_EQ(box.Shown().devicePixelRatio(), ratio);
-  EXPECT_EQ(box.Shown(), RenderPicture(lesson.State(), lesson.Generator(), lesson.View(), lesson.Window(), box.Box(), ratio));
+  EXPECT_EQ(box.Shown(),
+            RenderPicture(lesson.State(), lesson.Generator(), lesson.View(), lesson.Window(), box.Box(), ratio));
   // What the screen shows is that picture.
   const QImage screen = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage shown = box.Shown().copy(0, 0, screen.width(), screen.height());
@@ -174,7 +176,8 @@ TEST_F(PrintPresentTest, F1OpensTheManualInTheWindowsLanguageWithItsPictures) {
     EXPECT_TRUE(polish.contains(QString::fromUtf8(term))) << term;
   }
   // The pictures it shows are built in.
-  EXPECT_FALSE(text.document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("qrc:/help/readout.png")))
+  EXPECT_FALSE(text.document()
+                   ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("qrc:/help/readout.png")))
                    .value<QImage>()
                    .isNull());
   ASSERT_TRUE(SetLanguage(QStringLiteral("en")));

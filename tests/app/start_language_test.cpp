@@ -36,24 +36,23 @@ TEST_P(StartLanguageTest, TheCommandLineThenTheLastChoiceThenTheDesktop) {
             QString::fromUtf8(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, StartLanguageTest,
-    testing::Values(
-        // The first start follows the desktop: Polish for Polish, English for anything else.
-        StartCase{"PolishDesktop", QLocale::Polish, "", "", "pl"},
-        StartCase{"EnglishDesktop", QLocale::English, "", "", "en"},
-        StartCase{"GermanDesktopGetsEnglish", QLocale::German, "", "", "en"},
-        StartCase{"CDesktopGetsEnglish", QLocale::C, "", "", "en"},
-        // Then the user's choice, whatever the desktop.
-        StartCase{"StoredEnglishOnAPolishDesktop", QLocale::Polish, "en", "", "en"},
-        StartCase{"StoredPolishOnAnEnglishDesktop", QLocale::English, "pl", "", "pl"},
-        // A stored code this version has no translation for is passed over.
-        StartCase{"StoredUnknownFallsToTheDesktop", QLocale::Polish, "xx", "", "pl"},
-        // --lang above all, in any case.
-        StartCase{"LangOverTheStoredChoice", QLocale::Polish, "pl", "en", "en"},
-        StartCase{"LangInCapitals", QLocale::English, "en", "PL", "pl"},
-        StartCase{"LangOverTheDesktop", QLocale::German, "", "En", "en"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, StartLanguageTest,
+                         testing::Values(
+                             // The first start follows the desktop: Polish for Polish, English for anything else.
+                             StartCase{"PolishDesktop", QLocale::Polish, "", "", "pl"},
+                             StartCase{"EnglishDesktop", QLocale::English, "", "", "en"},
+                             StartCase{"GermanDesktopGetsEnglish", QLocale::German, "", "", "en"},
+                             StartCase{"CDesktopGetsEnglish", QLocale::C, "", "", "en"},
+                             // Then the user's choice, whatever the desktop.
+                             StartCase{"StoredEnglishOnAPolishDesktop", QLocale::Polish, "en", "", "en"},
+                             StartCase{"StoredPolishOnAnEnglishDesktop", QLocale::English, "pl", "", "pl"},
+                             // A stored code this version has no translation for is passed over.
+                             StartCase{"StoredUnknownFallsToTheDesktop", QLocale::Polish, "xx", "", "pl"},
+                             // --lang above all, in any case.
+                             StartCase{"LangOverTheStoredChoice", QLocale::Polish, "pl", "en", "en"},
+                             StartCase{"LangInCapitals", QLocale::English, "en", "PL", "pl"},
+                             StartCase{"LangOverTheDesktop", QLocale::German, "", "En", "en"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class RememberedLanguageTest : public testing::Test {
  protected:

@@ -1,13 +1,13 @@
 // The CSV table (dsp/csv_table.hpp) of any document, read back field by field and checked
 // against the signal and the direct sum of the transform's definition.
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -81,8 +81,12 @@ Row ReadRow(std::string_view line, int j) {
   if (fields.size() != 9) Broken(kTarget, "a row does not have 9 fields");
   const std::string index = std::to_string(j);
   if (fields[0] != index || fields[2] != index) Broken(kTarget, "a row's sample or harmonic is not its index");
-  return {NumberIn(fields[1]), NumberIn(fields[3]), NumberIn(fields[4]),
-          NumberIn(fields[5]), NumberIn(fields[6]), NumberIn(fields[7]),
+  return {NumberIn(fields[1]),
+          NumberIn(fields[3]),
+          NumberIn(fields[4]),
+          NumberIn(fields[5]),
+          NumberIn(fields[6]),
+          NumberIn(fields[7]),
           fields[8].empty() ? std::nullopt : std::optional<double>(NumberIn(fields[8]))};
 }
 
@@ -95,8 +99,10 @@ void CheckHarmonic(const Row& row, int h, const Sum& exact, long double scale, d
   if (std::fabs(row.re - exact.re) > tolerance || std::fabs(row.im - exact.im) > tolerance) {
     Broken(kTarget, "re and im are not the transform of the values");
   }
-  const long double magnitude = std::sqrt(static_cast<long double>(row.re) * row.re + static_cast<long double>(row.im) * row.im);
-  if (std::fabs(row.magnitude - magnitude) > 4 * DBL_EPSILON * magnitude + 1e-320L) Broken(kTarget, "the magnitude is not |re + i im|");
+  const long double magnitude =
+      std::sqrt(static_cast<long double>(row.re) * row.re + static_cast<long double>(row.im) * row.im);
+  if (std::fabs(row.magnitude - magnitude) > 4 * DBL_EPSILON * magnitude + 1e-320L)
+    Broken(kTarget, "the magnitude is not |re + i im|");
   // A component A cos(...) gives a magnitude of 128 A, or 256 A for the mean and harmonic 128.
   const double share = h == 0 || h == kSamples / 2 ? kSamples : kSamples / 2;
   if (!SameNumber(row.amplitude, row.magnitude / share)) Broken(kTarget, "the amplitude is not the magnitude's share");
@@ -106,7 +112,8 @@ void CheckHarmonic(const Row& row, int h, const Sum& exact, long double scale, d
   if (!row.degrees) return;
   if (!(*row.degrees >= -180 && *row.degrees <= 180)) Broken(kTarget, "a phase lies outside -180..180");
   const long double wanted = std::atan2(-static_cast<long double>(row.im), row.re) * 180 / std::numbers::pi_v<long double>;
-  if (std::fabs(std::remainder(*row.degrees - wanted, 360.0L)) > 1e-9L) Broken(kTarget, "the phase is not atan2(-im, re)");
+  if (std::fabs(std::remainder(*row.degrees - wanted, 360.0L)) > 1e-9L)
+    Broken(kTarget, "the phase is not atan2(-im, re)");
 }
 
 }  // namespace
@@ -132,7 +139,8 @@ void FuzzCsvTable(const uint8_t* data, size_t size) {
   }
   const std::vector<std::string_view> lines = Split(std::string_view(csv).substr(0, csv.size() - 1), '\n');
   if (lines.size() != kSamples + 1) Broken(kTarget, "the table is not a header and 256 rows");
-  if (lines[0] != "sample,value,harmonic,period,re,im,magnitude,amplitude,phase_deg") Broken(kTarget, "the header line");
+  if (lines[0] != "sample,value,harmonic,period,re,im,magnitude,amplitude,phase_deg")
+    Broken(kTarget, "the header line");
 
   bool finite = true;
   long double scale = 0;
@@ -152,7 +160,8 @@ void FuzzCsvTable(const uint8_t* data, size_t size) {
   double peak = 0;
   for (int h = 1; h < kSamples / 2; ++h) peak = std::max(peak, rows[static_cast<size_t>(h)].amplitude);
   // Rows above 128 are checked as mirror images below.
-  for (int j = 0; finite && j <= kSamples / 2; ++j) CheckHarmonic(rows[static_cast<size_t>(j)], j, DirectSum(x, j), scale, peak);
+  for (int j = 0; finite && j <= kSamples / 2; ++j)
+    CheckHarmonic(rows[static_cast<size_t>(j)], j, DirectSum(x, j), scale, peak);
   // Real samples: F_0 and F_128 are real, and F_h = conj(F_{256-h}) bit for bit.
   if (rows[0].im != 0 || rows[128].im != 0) Broken(kTarget, "the mean or the highest harmonic has an imaginary part");
   for (int h = 129; h < kSamples; ++h) {

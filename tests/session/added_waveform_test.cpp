@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AddedCase{"Sawtooth", {100, false, false, false, true, false}, "dodanie fali piłokształtnej"},
                     AddedCase{"Triangle", {100, false, false, false, false, true}, "dodanie fali trójkątnej"},
                     // A snapped period changes nothing of the name.
-                    AddedCase{"SnappedSquare", {50, false, true, false, false, false, true},
-                              "dodanie fali prostokątnej"}),
+                    AddedCase{
+                        "SnappedSquare", {50, false, true, false, false, false, true}, "dodanie fali prostokątnej"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

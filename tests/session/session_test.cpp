@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, UndoTest,
     testing::Values(
         StepCase{"Zeruj", ChartView::Amplitude, [](SessionTest& t) { t.session.Zeruj(); }, {"zerowanie"}},
-        StepCase{"DodajSquare", ChartView::Amplitude, [](SessionTest& t) { t.session.Dodaj(); }, {"dodanie fali prostokątnej"}},
+        StepCase{"DodajSquare", ChartView::Amplitude, [](SessionTest& t) { t.session.Dodaj(); },
+                 {"dodanie fali prostokątnej"}},
         StepCase{"DodajSzum", ChartView::Amplitude, [](SessionTest& t) { t.session.Dodaj_szum(); }, {"dodanie szumu"}},
         StepCase{"Click", ChartView::Amplitude, [](SessionTest& t) { t.Click(SessionTest::OnHarmonic(3, 20)); },
                  kHarmonic3},
