@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "pass/paint_cycle.hpp"
+#include "platform/qt/picture_memory.hpp"
 #include "platform/qt/qt_canvas.hpp"
 #include "plot/band_layout.hpp"
 
@@ -34,8 +35,12 @@ inline constexpr PassSize kPassSizes[] = {{513, 480}, {1920, 1080}, {3840, 2160}
 class PassHarness {
  public:
   // A picture of the size, drawn once by a restart pass: the document the other requests
-  // work on.
-  PassHarness(int width, int height) : width_(width), height_(height), picture_(width, height, QImage::Format_RGB32) {
+  // work on. `padded`: rows as the paint box lays them out (PictureMemory); else a plain
+  // QImage's, exactly 4 x width bytes long, as they were before.
+  PassHarness(int width, int height, bool padded = true)
+      : width_(width),
+        height_(height),
+        picture_(padded ? memory_.Make(width, height) : QImage(width, height, QImage::Format_RGB32)) {
     picture_.fill(Qt::white);
     // A press in the column of bar 5 (harmonic 4), a tenth of the chart's height above the
     // baseline: lower than the tallest bar, so pressing it again and again keeps the spectrum
@@ -65,6 +70,7 @@ class PassHarness {
  private:
   int width_;
   int height_;
+  PictureMemory memory_;  // the paint box's memory and row length
   QImage picture_;
   QtCanvas canvas_;
   FormState form_;

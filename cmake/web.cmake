@@ -18,6 +18,7 @@ add_executable(fourier_web
   src/platform/web/html_surface.cpp
   src/web/web_front.cpp
   src/web/bindings.cpp
+  src/web/bindings_teaching.cpp
 )
 target_link_libraries(fourier_web PRIVATE fourier_core)
 set_target_properties(fourier_web PROPERTIES OUTPUT_NAME fourier RUNTIME_OUTPUT_DIRECTORY ${FOURIER_WEB_SITE})
@@ -31,7 +32,8 @@ target_link_options(fourier_web PRIVATE
 )
 
 # The page's own files, and its words from the desktop's translations.
-set(FOURIER_WEB_PAGE index.html fourier-page.js fourier-sound.js fourier.css)
+set(FOURIER_WEB_PAGE index.html fourier-page.js fourier-sound.js fourier-teaching.js fourier-guide.js fourier-overlay.js
+                     fourier.css)
 set(site_files)
 foreach(file ${FOURIER_WEB_PAGE})
   add_custom_command(OUTPUT ${FOURIER_WEB_SITE}/${file}
@@ -52,7 +54,13 @@ add_custom_command(OUTPUT ${FOURIER_WEB_SITE}/texts.js
                    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/ts-to-js
                            ${FOURIER_WEB_SITE}/texts.js ${PROJECT_SOURCE_DIR}/translations/fourier_en.ts
                    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/ts-to-js ${PROJECT_SOURCE_DIR}/translations/fourier_en.ts)
-add_custom_target(web_site ALL DEPENDS ${site_files} ${FOURIER_WEB_SITE}/texts.js
+# The shipped guided lessons, their texts as written: the page hands them to the core to read.
+file(GLOB FOURIER_WEB_LESSONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/lessons/*.json)
+add_custom_command(OUTPUT ${FOURIER_WEB_SITE}/lessons.js
+                   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/lessons-to-js
+                           ${FOURIER_WEB_SITE}/lessons.js ${FOURIER_WEB_LESSONS}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/scripts/lessons-to-js ${FOURIER_WEB_LESSONS})
+add_custom_target(web_site ALL DEPENDS ${site_files} ${FOURIER_WEB_SITE}/texts.js ${FOURIER_WEB_SITE}/lessons.js
                                        ${FOURIER_WEB_SITE}/LiberationSans-Regular.ttf ${FOURIER_WEB_SITE}/fourier.svg)
 add_dependencies(fourier_web web_site)
 

@@ -5,19 +5,30 @@
 //
 //   lesson_document WIDTH HEIGHT ACTION...
 //
-// Actions: clock N (every pass reseeds its noise with N), zero, add, noise, waveform 0|1|2,
-// period 0..100, press X Y, drag X Y, release, undo, redo, view 0|1|2, key 0..6, presses N X Y
-// (up to N presses and releases at X, Y, stopping at the first refused one, whose ordinal is
-// printed as "refusedPress"), and
+// Actions: clock N (every pass reseeds its noise with N), zero, add, noise, waveform 0..4 (sine,
+// square wave, impulses, sawtooth, triangle), snap 0|1 (Dzielnik 256), period 0..100, press X Y,
+// drag X Y, release, undo, redo, view 0|1|2, key 0..6, presses N X Y (up to N presses and
+// releases at X, Y, stopping at the first refused one, whose ordinal is printed as
+// "refusedPress"); the teaching's: normalize 0|1, window 0..3, clear, keep N, series S N (S 0
+// square, 1 sawtooth, 2 triangle), set H AMPLITUDE PHASE, challenge SEED, nextlevel,
+// endchallenge, axes DIGIT_WIDTH (the axes shown, spaced for digits that wide), lesson FILE (a guided lesson's file, read as the desktop reads it), lessonnext,
+// lessonback, endlesson; and
 // bar H (no action: prints [x, baseline y, top y] for harmonic H's column under "bars": a
 // point on the baseline under the bar and the top of the chart's box above it).
-// Refusals are caught and listed, as the page's boxes would show them. The document's CSV
-// export comes last, as "csv".
+// Refusals are caught and listed, as the page's boxes would show them. Then what the page shows
+// of the session: the status line's readout ("status": its kind in Readout::Kind's order and
+// its period), whether the spectrum leaks and the unfinished period's rectangle, the window
+// shape's and the earlier signal's point counts, the axes' ticks ([x1, y1, x2, y2, label]), the
+// challenge's level, kind and score (or null) and the guided lesson's
+// step (or null). The document's CSV export comes last, as "csv".
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "dsp/csv_table.hpp"
@@ -114,11 +125,17 @@ int main(int argc, char** argv) {
       run([&] { session.Dodaj(); });
     } else if (action == "noise") {
       run([&] { session.Dodaj_szum(); });
-    } else if (action == "waveform") {
-      const int w = next();
-      controls.Sine = w == 0;
-      controls.Square = w == 1;
-      controls.Impulses = w == 2;
+    } else if (action == "waveform" || action == "snap") {
+      if (action == "snap") {
+        controls.SnapPeriod = next() != 0;
+      } else {
+        const int w = next();
+        controls.Sine = w == 0;
+        controls.Square = w == 1;
+        controls.Impulses = w == 2;
+        controls.Sawtooth = w == 3;
+        controls.Triangle = w == 4;
+      }
       run([&] { session.RysujSinus(controls); });
     } else if (action == "period") {
       controls.Position = next();
@@ -149,6 +166,52 @@ int main(int argc, char** argv) {
     } else if (action == "key") {
       const int k = next();
       run([&] { session.KlawiszWykresu(static_cast<ChartKey>(k)); });
+    } else if (action == "normalize") {
+      const bool on = next() != 0;
+      run([&] { session.SetNormalize(on); });
+    } else if (action == "window") {
+      const int w = next();
+      run([&] { session.SetWindow(static_cast<WindowFunction>(w)); });
+    } else if (action == "clear") {
+      run([&] { session.ClearSpectrum(); });
+    } else if (action == "keep") {
+      const int n = next();
+      run([&] { session.KeepFirstTerms(n); });
+    } else if (action == "series") {
+      const int series = next();
+      const int n = next();
+      run([&] { session.BuildSeries(static_cast<Series>(series), n); });
+    } else if (action == "set") {
+      const int h = next();
+      const double amplitude = i + 1 < argc ? std::atof(argv[++i]) : 0;
+      const double phase = i + 1 < argc ? std::atof(argv[++i]) : 0;
+      run([&] { session.SetHarmonicExactly(h, amplitude, phase); });
+    } else if (action == "challenge") {
+      const auto seed = static_cast<uint64_t>(i + 1 < argc ? std::atoll(argv[++i]) : 0);
+      run([&] { session.StartChallenge(seed); });
+    } else if (action == "nextlevel") {
+      run([&] { session.NextLevel(); });
+    } else if (action == "endchallenge") {
+      run([&] { session.EndChallenge(); });
+    } else if (action == "axes") {
+      const int digitWidth = next();
+      run([&] { session.SetAxes(true, digitWidth); });
+    } else if (action == "lesson") {
+      std::ifstream file(i + 1 < argc ? argv[++i] : "");
+      std::stringstream text;
+      text << file.rdbuf();
+      auto parsed = ParseLesson(text.str());
+      if (!std::holds_alternative<Lesson>(parsed)) {
+        std::fprintf(stderr, "lesson_document: not a lesson: %s\n", argv[i]);
+        return 2;
+      }
+      run([&] { session.StartLesson(std::get<Lesson>(std::move(parsed))); });
+    } else if (action == "lessonnext") {
+      run([&] { session.LessonNext(); });
+    } else if (action == "lessonback") {
+      run([&] { session.LessonBack(); });
+    } else if (action == "endlesson") {
+      run([&] { session.EndLesson(); });
     } else if (action == "bar") {
       const int h = next();
       const ChartGeometry g = LayOutBands(box.Width, box.Height).Chart(128);
@@ -158,11 +221,44 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // A pass still wanted is drawn first, as the page draws it before anything else happens.
+  run([] {});
   std::printf("{\"box\": [%d, %d], \"bars\": [", box.Width, box.Height);
   for (std::size_t b = 0; b < bars.size(); ++b) std::printf("%s[%d, %d, %d]", b ? ", " : "", bars[b][0], bars[b][1], bars[b][2]);
   std::printf("], \"refusals\": [");
   for (std::size_t r = 0; r < refusals.size(); ++r) std::printf("%s\"%s\"", r ? ", " : "", refusals[r].c_str());
   std::printf("], \"refusedPress\": %d, \"zeroed\": %s, ", refusedPress, session.State().Zeroed ? "true" : "false");
+  const Readout& status = session.StatusReadout();
+  std::printf("\"status\": {\"what\": %d, \"period\": %.17g}, ", static_cast<int>(status.What), status.Period);
+  std::printf("\"leaks\": %s, \"unfinished\": ", session.Leaks() ? "true" : "false");
+  if (const auto& r = session.Overlay().Unfinished) {
+    std::printf("[%d, %d, %d, %d], ", r->Left, r->Top, r->Right, r->Bottom);
+  } else {
+    std::printf("null, ");
+  }
+  const AxisOverlay& overlay = session.Overlay();
+  std::printf("\"windowShape\": %zu, \"ghost\": %zu, \"ticks\": [", overlay.WindowShape.size(), overlay.Ghost.size());
+  for (std::size_t t = 0; t < overlay.Ticks.size(); ++t) {
+    const OverlayTick& k = overlay.Ticks[t];
+    std::printf("%s[%d, %d, %d, %d, \"%s\"]", t ? ", " : "", k.X1, k.Y1, k.X2, k.Y2, k.Label.c_str());
+  }
+  std::printf("], \"challenge\": ");
+  if (const ChallengeTarget* target = session.Target()) {
+    const ChallengeScore score = session.Score();
+    std::printf("{\"level\": %d, \"kind\": %d, \"period\": %d, \"errorPercent\": %.17g, \"solved\": %s, \"wrong\": [",
+                target->Level, static_cast<int>(target->What), target->Period, score.ErrorPercent,
+                score.Solved ? "true" : "false");
+    for (std::size_t w = 0; w < score.Wrong.size(); ++w) std::printf("%s%d", w ? ", " : "", score.Wrong[w]);
+    std::printf("]}, ");
+  } else {
+    std::printf("null, ");
+  }
+  std::printf("\"lesson\": ");
+  if (session.CurrentLesson() != nullptr) {
+    std::printf("{\"step\": %d, \"done\": %s}, ", session.LessonStep(), session.LessonDone() ? "true" : "false");
+  } else {
+    std::printf("null, ");
+  }
   PrintArray("signal", session.State().Signal, 256);
   std::printf(", ");
   PrintArray("spectrum", session.State().Spectrum, 512);

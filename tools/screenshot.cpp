@@ -184,7 +184,7 @@ int main(int argc, char* argv[]) {
                                                      dir.filePath(QStringLiteral("print"))}) != 0) {
     qFatal("pdftoppm could not render the print");
   }
-  main.close();
+  main.hide();  // closing would ask whether to save the changed lesson
 
   fourier::SetLanguage(QStringLiteral("en"));
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));

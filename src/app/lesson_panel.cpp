@@ -41,7 +41,6 @@ LessonPanel::LessonPanel(Session& session, QWidget* window, QWidget* parent)
   highlight_->setObjectName(QStringLiteral("lessonHighlight"));
   highlight_->setStyleSheet(QStringLiteral("#lessonHighlight { border: 3px solid rgb(230, 120, 0); }"));
   highlight_->hide();
-  window_->installEventFilter(this);  // the outline follows the window's layout
 
   connect(Back, &QPushButton::clicked, this, [this] { RunGuarded([this] { session_.LessonBack(); }); });
   connect(Next, &QPushButton::clicked, this, [this] { RunGuarded([this] { session_.LessonNext(); }); });
@@ -50,8 +49,41 @@ LessonPanel::LessonPanel(Session& session, QWidget* window, QWidget* parent)
 }
 
 bool LessonPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) Refresh();
+  // A layout moves the control, or a box holding it, after the window's own resize event: the
+  // outline follows the control and every widget between it and the window.
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+      if (watched != highlight_) PlaceOutline();
+      break;
+    default:
+      break;
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+void LessonPanel::Watch(QWidget* control) {
+  for (const QPointer<QWidget>& widget : watched_) {
+    if (widget != nullptr) widget->removeEventFilter(this);
+  }
+  watched_.clear();
+  for (QWidget* widget = control; widget != nullptr && widget != window_; widget = widget->parentWidget()) {
+    widget->installEventFilter(this);
+    watched_.push_back(widget);
+  }
+}
+
+void LessonPanel::PlaceOutline() {
+  if (outlined_ == nullptr || !outlined_->isVisibleTo(window_)) {
+    highlight_->hide();
+    return;
+  }
+  const QRect around(outlined_->mapTo(window_, QPoint(0, 0)), outlined_->size());
+  highlight_->setGeometry(around.adjusted(-3, -3, 3, 3));
+  highlight_->raise();
+  highlight_->show();
 }
 
 void LessonPanel::Retranslate() {
@@ -64,12 +96,12 @@ void LessonPanel::Retranslate() {
 
 void LessonPanel::Refresh() {
   const Lesson* lesson = session_.CurrentLesson();
-  outlined_ = nullptr;
+  QWidget* outlined = nullptr;
   if (lesson == nullptr) {
     Title->clear();
     Progress->clear();
     Text->clear();
-    highlight_->hide();
+    Outline(nullptr);
     return;
   }
   Title->setText(LessonText(lesson->Title));
@@ -84,17 +116,18 @@ void LessonPanel::Refresh() {
     Progress->setText(tr("Krok %1 z %2").arg(session_.LessonStep() + 1).arg(count));
     Text->setText(LessonText(step.Text));
     if (!step.Control.empty()) {
-      outlined_ = window_->findChild<QWidget*>(QString::fromStdString(step.Control));
+      outlined = window_->findChild<QWidget*>(QString::fromStdString(step.Control));
     }
   }
-  if (outlined_ == nullptr) {
-    highlight_->hide();
-    return;
+  Outline(outlined);
+}
+
+void LessonPanel::Outline(QWidget* control) {
+  if (control != outlined_) {
+    outlined_ = control;
+    Watch(control);
   }
-  const QRect around(outlined_->mapTo(window_, QPoint(0, 0)), outlined_->size());
-  highlight_->setGeometry(around.adjusted(-3, -3, 3, 3));
-  highlight_->raise();
-  highlight_->show();
+  PlaceOutline();
 }
 
 }  // namespace fourier

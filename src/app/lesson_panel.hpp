@@ -4,8 +4,10 @@
 // number, Back, Next and End; the control the step asks for is outlined in the window.
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <vector>
 
 #include "session/session.hpp"
 
@@ -35,10 +37,15 @@ class LessonPanel : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Outline(QWidget* control);
+  void Watch(QWidget* control);  // follows the control's moves, and its boxes'
+  void PlaceOutline();
+
   Session& session_;
   QWidget* window_;
   QWidget* highlight_ = nullptr;  // the outline, a frame over the window
   QWidget* outlined_ = nullptr;
+  std::vector<QPointer<QWidget>> watched_;  // the control and the boxes holding it
 };
 
 }  // namespace fourier

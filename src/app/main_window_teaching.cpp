@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 #include "app/error_box.hpp"
@@ -128,6 +129,13 @@ void MainWindow::ShowChallenge() {
   if (ChallengeScore == nullptr || ActionWyzwanie == nullptr) return;  // the menus come first
   const Session& lesson = Form->Lesson();
   ActionWyzwanie->setChecked(lesson.InChallenge());
+  // A challenge keeps the signal's scale whatever the menu said, and gives the choice back after.
+  if (ActionNormalizuj->isChecked() != lesson.Normalizes()) {
+    const QSignalBlocker quiet(ActionNormalizuj);
+    ActionNormalizuj->setChecked(lesson.Normalizes());
+    Harmonics->Refresh();
+  }
+  ActionNormalizuj->setEnabled(!lesson.InChallenge());
   const ChallengeTarget* target = lesson.Target();
   if (target == nullptr) {
     ActionNastepny->setEnabled(false);

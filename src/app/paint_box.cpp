@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <cmath>
 
 namespace fourier {
@@ -31,20 +32,12 @@ QImage* PaintBox::Picture(bool cleared) {
   const QSize device(static_cast<int>(std::ceil(box.width() * ratio)),
                      static_cast<int>(std::ceil(box.height() * ratio)));
   if (picture_.size() != device || picture_.devicePixelRatio() != ratio) {
-    // Dragging a window's edge makes a new picture at every step: its pixels go into memory
-    // kept from the last one when they fit, rather than tens of megabytes asked for (and
-    // faulted in) anew. Memory much larger than needed is given back.
-    const auto needed = static_cast<std::size_t>(device.width()) * static_cast<std::size_t>(device.height());
-    if (needed > pixels_.size() || needed < pixels_.size() / 4) {
-      pixels_ = std::vector<QRgb>(needed + needed / 4);
-    }
-    picture_ =
-        QImage(reinterpret_cast<uchar*>(pixels_.data()), device.width(), device.height(),
-               static_cast<qsizetype>(device.width()) * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32);
+    picture_ = QImage();  // the memory may be made anew: nothing may point into the old
+    picture_ = memory_.Make(device.width(), device.height());
     picture_.setDevicePixelRatio(ratio);
     // A pass that clears the box writes every pixel; any other would leave old ones showing.
     if (!cleared) picture_.fill(palette().color(QPalette::Window));
-    update();  // a new picture is shown whole
+    Repaint(rect());  // a new picture is shown whole
   }
   return &picture_;
 }
@@ -57,12 +50,23 @@ void PaintBox::Show(const QRect& drawn) {
   const int top = static_cast<int>(std::floor(drawn.top() / ratio));
   const int right = static_cast<int>(std::ceil((drawn.right() + 1) / ratio));
   const int bottom = static_cast<int>(std::ceil((drawn.bottom() + 1) / ratio));
-  update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  Repaint(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+void PaintBox::Repaint(const QRect& part) {
+  if (!wholePending_) update(part);
+}
+
+void PaintBox::resizeEvent(QResizeEvent* event) {
+  // Qt paints a resized widget whole (it has no static contents).
+  wholePending_ = isVisible();
+  QWidget::resizeEvent(event);
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect exposed = event->rect();
+  if (exposed.contains(rect())) wholePending_ = false;
   if (picture_.isNull()) {
     painter.fillRect(exposed, palette().color(QPalette::Window));  // nothing drawn yet
     return;

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/qt/picture_memory.hpp"
 #include "plot/axis_overlay.hpp"
 
 namespace fourier {
@@ -72,6 +73,7 @@ class PaintBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -91,10 +93,17 @@ class PaintBox : public QWidget {
   // The box pixel under a point of the widget.
   QPoint BoxPoint(QPointF at) const;
 
+  // Asks for the part of the box to be painted again, unless all of it is to be already.
+  void Repaint(const QRect& part);
+
   QRect outline_;
   qreal zoom_ = 1;
   AxisOverlay overlay_;
-  std::vector<QRgb> pixels_;  // the picture's pixels; keeps its size from picture to picture
+  // A resize asked Qt to paint the whole box, and it has not been painted since: the picture
+  // of the new size and the pass drawn into it (in the window's paint event, before the box's)
+  // need not ask again, which would paint the box twice.
+  bool wholePending_ = false;
+  PictureMemory memory_;  // the picture's pixels, kept from picture to picture
   QImage picture_;
 };
 

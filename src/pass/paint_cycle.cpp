@@ -4,6 +4,7 @@
 
 #include "dsp/fft.hpp"
 #include "dsp/noise.hpp"
+#include "pass/blank_canvas.hpp"
 #include "pass/paint_context.hpp"
 #include "pass/pass_steps.hpp"
 #include "pass/spectrum_edit.hpp"
@@ -77,7 +78,6 @@ void CarryOutRequest(FormState& form, Canvas& canvas, Int32 width, Int32 height,
   ctx.SampleCount = 256;
   ctx.BinCount = ctx.SampleCount / 2;
 
-  Randomize();
   SetUpCanvas(canvas);
 
   if (form.Mode == ModeRestart) {
@@ -120,6 +120,7 @@ void RunPaintPass(FormState& form, Document before, Canvas& canvas, Int32 width,
                   const GeneratorControls& controls, ChartView view, WindowFunction window) {
   IdleOnExit dropRequest{form};
   try {
+    Randomize();
     CarryOutRequest(form, canvas, width, height, controls, view, window);
   } catch (...) {
     static_cast<Document&>(form) = before;
@@ -130,6 +131,16 @@ void RunPaintPass(FormState& form, Document before, Canvas& canvas, Int32 width,
     }
     throw;
   }
+}
+
+bool EditWithoutDrawing(FormState& form, Canvas& measure, Int32 width, Int32 height, const GeneratorControls& controls,
+                        ChartView view, WindowFunction window) {
+  IdleOnExit dropRequest{form};
+  form.Mode = ModeEdit;
+  BlankCanvas blank(measure);
+  // The very steps of a pass: what the edit works out cannot differ from what it draws.
+  CarryOutRequest(form, blank, width, height, controls, view, window);
+  return blank.Drew();
 }
 
 }  // namespace fourier

@@ -36,4 +36,12 @@ void RedrawDocument(const Document& document, Canvas& canvas, Int32 width, Int32
                     const GeneratorControls& controls, ChartView view = ChartView::Amplitude,
                     WindowFunction window = WindowFunction::Rectangular);
 
+// Carries out a ModeEdit request (the click at form.ClickX, form.ClickY) as RunPaintPass does,
+// on a canvas that draws nothing, texts measured on `measure`; returns whether the pass would
+// have drawn. The document comes out bit for bit as the pass leaves it, and a step that fails
+// throws as it does there; the form's document is then as far as the failed step got (work on a
+// copy). Leaves Mode at ModeIdle. A drag works out the columns it crosses with it and draws once.
+bool EditWithoutDrawing(FormState& form, Canvas& measure, Int32 width, Int32 height, const GeneratorControls& controls,
+                        ChartView view = ChartView::Amplitude, WindowFunction window = WindowFunction::Rectangular);
+
 }  // namespace fourier

@@ -25,8 +25,14 @@ double LargestAmplitude(const TSampleArray& spectrum) {
 }  // namespace
 
 ChallengeTarget TargetFor(int level, uint64_t seed) {
+  // mt19937_64's numbers are the standard's own; uniform_int_distribution's mapping of them is
+  // each library's (libstdc++ and the browser build's libc++ draw other targets from one seed),
+  // so the draw is spelled out: the same seed is the same target on every build. The modulo's
+  // bias is below 1e-17 for ranges this small.
   std::mt19937_64 random(seed ^ (0x9e3779b97f4a7c15ULL * static_cast<uint64_t>(level)));
-  const auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const auto uniform = [&](int low, int high) {
+    return low + static_cast<int>(random() % static_cast<uint64_t>(high - low + 1));
+  };
   ChallengeTarget target;
   target.Level = level;
   Document& d = target.Signal;

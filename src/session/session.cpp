@@ -9,7 +9,9 @@ namespace fourier {
 Session::Session(SessionView& view, const GeneratorControls& generator, BoxSize box)
     : view_(view), generator_(generator), box_(box) {}
 
-void Session::Rysuj() {
+void Session::Rysuj() { Pass({}); }
+
+void Session::Pass(const std::function<bool(Canvas&)>& ahead) {
   if (state_.Mode == ModeIdle) return;  // a repaint with nothing pending: the kept picture shows
   ++requestsCarriedOut_;
   const bool clears = state_.Mode == ModeRestart || state_.Mode == ModeRelayout;
@@ -25,13 +27,15 @@ void Session::Rysuj() {
   }
   // Succeeded or refused, the document is now what the user has: the next action starts from
   // it, and the pass's picture (or the redraw after a refusal) is shown.
-  const auto finish = [this] {
+  bool movedAhead = false;
+  const auto finish = [this, &movedAhead] {
     view_.EndPass();
-    const bool changed = static_cast<const Document&>(state_) != committed_;
+    const bool changed = movedAhead || static_cast<const Document&>(state_) != committed_;
     committed_ = state_;
     if (changed) view_.DocumentChanged();
   };
   try {
+    if (ahead) movedAhead = ahead(*canvas);
     RunPaintPass(state_, committed_, *canvas, box_.Width, box_.Height, generator_, chartView_, window_);
   } catch (...) {
     finish();

@@ -13,6 +13,7 @@
 // on), the document stays as it was, the request is dropped and the failure propagates to the
 // front end, which reports it once.
 
+#include <functional>
 #include <optional>
 
 #include "dsp/fourier_series.hpp"
@@ -20,6 +21,7 @@
 #include "dsp/window_function.hpp"
 #include "plot/axis_overlay.hpp"
 #include "plot/chart_view.hpp"
+#include "plot/drag_path.hpp"
 #include "session/challenge.hpp"
 #include "session/chart_key.hpp"
 #include "session/history.hpp"
@@ -165,7 +167,15 @@ class Session {
   template <class Act>
   void Step(StepName name, Act&& act);
   void BeginStep(StepName name);
+  // The pass of Rysuj. `ahead`, when given, runs first on the pass's canvas: it may carry the
+  // document forward (committed, as a pass would) and set the request the pass carries out;
+  // it returns whether it changed the document.
+  void Pass(const std::function<bool(Canvas&)>& ahead);
   void EditAt(int x, int y);
+  // Counts the harmonic under a click of the gesture, for the step's name.
+  void NoteClick(int x, int y);
+  // The clicks of one move of a drag, drawn once (session_drag.cpp).
+  void DragAcross(const std::vector<DragClick>& clicks);
   void SetHarmonicStep(int h, long double re, long double im, StepName name);
   // The document as it was before or after a step, redrawn; refused, it stays as it is.
   void Restore(const Document& document);
@@ -177,6 +187,8 @@ class Session {
   void EnterLevel(int level);
   // Moves the lesson past every step whose condition holds now.
   void AdvanceLesson();
+  // The same, as the lesson would stand with `document`.
+  void AdvanceLessonAt(const Document& document);
   // One step to `document`, drawn whole; refused, nothing changes.
   void ReplaceDocument(StepName name, const Document& document);
 

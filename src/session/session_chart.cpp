@@ -30,7 +30,7 @@ void Session::PunktU(int x, int y) {
   }
 }
 
-void Session::EditAt(int x, int y) {
+void Session::NoteClick(int x, int y) {
   lastX_ = x;
   lastY_ = y;
   const int hit = HarmonicUnder(box_, x, y);
@@ -38,6 +38,10 @@ void Session::EditAt(int x, int y) {
     if (gestureCount_ == 0) gestureFirst_ = hit;
     ++gestureCount_;
   }
+}
+
+void Session::EditAt(int x, int y) {
+  NoteClick(x, y);
   state_.ClickX = x;
   state_.ClickY = y;
   state_.KeepScale = !normalize_;
@@ -53,7 +57,11 @@ void Session::Przeciagnij(int x, int y) {
   lastX_ = x;
   lastY_ = y;
   try {
-    for (const DragClick& click : clicks) EditAt(click.X, click.Y);
+    if (clicks.size() > 1) {
+      DragAcross(clicks);
+    } else {
+      for (const DragClick& click : clicks) EditAt(click.X, click.Y);
+    }
   } catch (...) {
     // A refused edit ends the gesture: one report, and what it did before is its step.
     EndStep();

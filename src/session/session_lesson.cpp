@@ -11,9 +11,11 @@ void Session::StartLesson(Lesson lesson) {
   AdvanceLesson();
 }
 
-void Session::AdvanceLesson() {
+void Session::AdvanceLesson() { AdvanceLessonAt(state_); }
+
+void Session::AdvanceLessonAt(const Document& document) {
   if (!lesson_) return;
-  const LessonState state{state_, generator_, chartView_, window_, Leaks()};
+  const LessonState state{document, generator_, chartView_, window_, Leaks()};
   bool moved = false;
   while (!LessonDone() && Holds(lesson_->Steps[static_cast<std::size_t>(lessonStep_)].Until, state)) {
     ++lessonStep_;

@@ -7,6 +7,7 @@
 
 #include "platform/plot_texts.hpp"
 #include "platform/random.hpp"
+#include "web/js_values.hpp"
 #include "web/web_front.hpp"
 
 namespace fourier {
@@ -16,19 +17,6 @@ using emscripten::val;
 
 uint64_t fixedClock = 0;
 uint64_t FixedClock() { return fixedClock; }
-
-val ReadoutValue(const Readout& r) {
-  val out = val::object();
-  out.set("what", static_cast<int>(r.What));
-  out.set("index", r.Index);
-  out.set("measured", r.Measured);
-  out.set("period", r.Period);
-  out.set("amplitude", r.Amplitude);
-  out.set("phased", r.Phased);
-  out.set("phaseDegrees", r.PhaseDegrees);
-  out.set("value", r.Value);
-  return out;
-}
 
 val StepValue(const StepName& name) {
   val out = val::object();
@@ -49,8 +37,9 @@ std::string Act(WebFront& front, Call call) {
 }
 
 EMSCRIPTEN_BINDINGS(fourier_lesson) {
-  emscripten::class_<WebFront>("Lesson")
-      .constructor<>()
+  const auto lesson = emscripten::class_<WebFront>("Lesson");
+  BindTeaching(lesson);
+  lesson.constructor<>()
       .function("resize", &WebFront::Resize)
       .function("paint", &WebFront::Paint)
       .function("setGenerator", &WebFront::SetGenerator)

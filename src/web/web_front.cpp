@@ -39,8 +39,11 @@ std::string WebFront::Paint() {
   return Run([&] { session_.Rysuj(); });
 }
 
-std::string WebFront::SetGenerator(int position, int waveform) {
-  return Run([&] { session_.RysujSinus({position, waveform == 0, waveform == 1, waveform == 2}); });
+std::string WebFront::SetGenerator(int position, int waveform, bool snap) {
+  return Run([&] {
+    session_.RysujSinus(
+        {position, waveform == 0, waveform == 1, waveform == 2, waveform == 3, waveform == 4, snap});
+  });
 }
 
 Canvas& WebFront::BeginPass(bool) {
@@ -65,9 +68,24 @@ void WebFront::DocumentChanged() {
   fourier_tell_page("onDocumentChanged");
 }
 
-void WebFront::HistoryChanged() { fourier_tell_page("onHistoryChanged"); }
+void WebFront::HistoryChanged() {
+  NoteOverlay();  // the faint earlier signal follows the history
+  fourier_tell_page("onHistoryChanged");
+}
 
-void WebFront::ReadoutChanged() { fourier_tell_page("onReadoutChanged"); }
+void WebFront::ReadoutChanged() {
+  NoteOverlay();
+  fourier_tell_page("onReadoutChanged");
+}
+
+void WebFront::LessonChanged() { fourier_tell_page("onLessonChanged"); }
+
+void WebFront::NoteOverlay() {
+  // Most calls (a pointer move) leave it as it was: the page redraws it only when it changed.
+  if (session_.Overlay() == shownOverlay_) return;
+  shownOverlay_ = session_.Overlay();
+  fourier_tell_page("onOverlayChanged");
+}
 
 bool WebFront::StartTone(int rate) {
   if (rate < kToneMinRate || rate > kToneMaxRate) return false;

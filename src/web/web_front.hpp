@@ -2,7 +2,8 @@
 
 // The page's lesson: one Session drawn on the page's <canvas>, the page's events turned into
 // the session's calls, and the page told back what changed (Module.onPassWanted,
-// onDocumentChanged, onHistoryChanged, onReadoutChanged). Each call that can be refused returns
+// onDocumentChanged, onHistoryChanged, onReadoutChanged, onOverlayChanged, onLessonChanged).
+// Each call that can be refused returns
 // the text of the refusal's box, with "." appended by the desktop's rule, or "" when it went
 // through; the page shows the box. The tone of the signal is rendered here for the page's
 // audio output, from the same synthesis as the desktop's.
@@ -30,9 +31,9 @@ class WebFront : private SessionView {
   std::string Resize(int width, int height, int deviceWidth, int deviceHeight, double ratio);
   // Runs the pending request, if any: the page's repaint.
   std::string Paint();
-  // The generator's controls: the period's position 0..100 and the waveform (0 sine, 1 square
-  // wave, 2 impulses).
-  std::string SetGenerator(int position, int waveform);
+  // The generator's controls: the period's position 0..100, the waveform (0 sine, 1 square
+  // wave, 2 impulses, 3 sawtooth, 4 triangle) and whether the period snaps to a divisor of 256.
+  std::string SetGenerator(int position, int waveform, bool snap);
 
   // Runs a session call, catching a refusal: its box's text, or "".
   template <class Call>
@@ -68,6 +69,10 @@ class WebFront : private SessionView {
   void DocumentChanged() override;
   void HistoryChanged() override;
   void ReadoutChanged() override;
+  void LessonChanged() override;
+  // Tells the page when what is drawn over the picture changed; the session refreshes it
+  // within the calls that end in ReadoutChanged or HistoryChanged.
+  void NoteOverlay();
 
   HtmlSurface surface_;
   WebCanvas canvas_;
@@ -75,6 +80,7 @@ class WebFront : private SessionView {
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   double ratio_ = 1;
+  AxisOverlay shownOverlay_;
   std::optional<ToneGenerator> tone_;
   std::vector<double> rendered_;
   std::vector<float> block_;

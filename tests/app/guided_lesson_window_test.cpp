@@ -46,6 +46,18 @@ TEST(GuidedLessonWindow, TheFirstLessonLeadsFromControlToControl) {
   EXPECT_TRUE(main.Lesson->Text->text().startsWith(QStringLiteral("Wybierz falę prostokątną")));
   // The outline stands over the picture's window, never in the picture.
   EXPECT_EQ(main.Form->Ramka->Shown().pixel(5, 5), main.Form->Ramka->Shown().pixel(6, 5));
+  // It follows its control when the window's layout moves it, and stays off the paint box.
+  auto* outline = main.findChild<QWidget*>(QStringLiteral("lessonHighlight"));
+  ASSERT_NE(outline, nullptr);
+  for (const QSize size : {QSize(742, 519), QSize(1100, 800), QSize(560, 420)}) {
+    main.resize(size);
+    Settle();
+    QWidget* top = outline->parentWidget();
+    const QRect control(main.Form->RBp->mapTo(top, QPoint(0, 0)), main.Form->RBp->size());
+    EXPECT_EQ(outline->geometry(), control.adjusted(-3, -3, 3, 3)) << size.width() << " x " << size.height();
+    const QRect box(main.Form->Ramka->mapTo(top, QPoint(0, 0)), main.Form->Ramka->size());
+    EXPECT_FALSE(outline->geometry().intersects(box)) << size.width() << " x " << size.height();
+  }
   QTest::mouseClick(main.Lesson->End, Qt::LeftButton);
   Settle();
   EXPECT_FALSE(main.LessonDock->isVisible());

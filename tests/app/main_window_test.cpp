@@ -695,6 +695,9 @@ TEST_F(MainWindowTest, TheChallengeScoresTheSignalAndLeavingGivesBackTheLesson) 
       << main->ChallengeScore->text().toStdString();
   EXPECT_EQ(form->Ramka->Overlay().Target.size(), 256u);
   EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  // Edits keep the scale in a challenge, and the menu says so.
+  EXPECT_FALSE(main->ActionNormalizuj->isChecked());
+  EXPECT_FALSE(main->ActionNormalizuj->isEnabled());
   // An edit changes the score line.
   const QString before = main->ChallengeScore->text();
   ClickRamka(OnHarmonic(2));
@@ -704,6 +707,8 @@ TEST_F(MainWindowTest, TheChallengeScoresTheSignalAndLeavingGivesBackTheLesson) 
   Settle();
   EXPECT_FALSE(form->Lesson().InChallenge());
   EXPECT_FALSE(main->ChallengeScore->isVisible());
+  EXPECT_TRUE(main->ActionNormalizuj->isChecked());
+  EXPECT_TRUE(main->ActionNormalizuj->isEnabled());
   EXPECT_EQ(Doc(), mine);
   EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie fali prostokątnej"));
   EXPECT_EQ(form->Ramka->Shown(), Fresh());

@@ -255,6 +255,38 @@ TEST_F(WindowTest, ResizingLaysOutAgainAndKeepsTheSignal) {
   EXPECT_TRUE(errors.empty());
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A new size is drawn by one pass and shown by one paint of the box: neither the new picture
+// nor the pass's showing of what it drew, both inside the window's paint, asks for another.
+TEST_F(WindowTest, EachResizeIsPaintedOnce) {
+  PaintCounter counter(window->Ramka);
+  QSize size = window->size();
+  for (const QSize step : {QSize(1, 0), QSize(0, 1), QSize(1, 1), QSize(200, 150), QSize(-300, -100)}) {
+    size += step;
+    const int before = counter.paints;
+    window->resize(size);
+    for (int n = 0; n < 5; ++n) Settle();
+    EXPECT_EQ(counter.paints - before, 1) << size.width() << " x " << size.height();
+    EXPECT_EQ(State().Mode, ModeIdle);
+    // What the box shows is the pass's picture, the new size's.
+    const QImage seen = window->Ramka->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(seen, window->Ramka->Shown().convertToFormat(QImage::Format_RGB32));
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(WindowTest, APressBeforeTheRepaintOfANewSizeDrawsTheNewSizeFirst) {
   window->resize(800, 600);  // the relayout waits for the repaint that follows
   ASSERT_EQ(State().Mode, ModeRelayout);

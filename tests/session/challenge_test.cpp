@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <numbers>
 
 #include "dsp/harmonics.hpp"
@@ -112,6 +114,51 @@ TEST(ChallengeTargets, TheWavesComeAtAPeriodThatDividesTheRecord) {
       }
       EXPECT_EQ(present, 3);
     }
+  }
+}
+
+// One seed draws one target on every build: the desktop's libstdc++ and the web page's libc++
+// (this test runs under Node too) map a random engine's numbers to a range each their own way,
+// which the draw must not depend on. Harmonic -> amplitude (in the signal's units) and phase
+// in steps of 45 degrees; the waves' levels list their harmonics only.
+TEST(ChallengeTargets, ASeedDrawsTheSameTargetOnEveryBuild) {
+  struct Expected {
+    uint64_t Seed;
+    int Level;
+    int Period;
+    std::map<int, std::pair<double, int>> Harmonics;
+  };
+  const Expected table[] = {
+      {7, 1, 64, {{4, {}}, {12, {}}, {20, {}}}},
+      {7, 2, 256, {{1, {}}, {2, {}}, {3, {}}}},
+      {7, 3, 128, {{2, {}}, {6, {}}, {10, {}}}},
+      {7, 4, 256, {{5, {1.0, -1}}, {15, {0.8, -2}}, {17, {1.0, -2}}}},
+      {7, 5, 256, {{2, {0.3, 1}}, {4, {0.4, 1}}, {15, {0.8, 1}}}},
+      {7, 6, 256, {{1, {0.3, -3}}, {4, {0.9, 4}}, {16, {1.0, -3}}}},
+      {20240607, 1, 256, {{1, {}}, {3, {}}, {5, {}}}},
+      {20240607, 2, 256, {{1, {}}, {2, {}}, {3, {}}}},
+      {20240607, 4, 256, {{1, {0.8, 3}}, {8, {0.9, 4}}, {9, {0.5, 0}}, {13, {0.8, 1}}}},
+      {20240607, 5, 256, {{7, {0.6, -3}}, {19, {0.4, 3}}}},
+  };
+  for (const Expected& e : table) {
+    SCOPED_TRACE("seed " + std::to_string(e.Seed) + ", level " + std::to_string(e.Level));
+    const ChallengeTarget t = TargetFor(e.Level, e.Seed);
+    EXPECT_EQ(t.Period, e.Period);
+    std::vector<int> present, expected;
+    for (const auto& [h, _] : e.Harmonics) expected.push_back(h);
+    for (int h = 1; h <= 127; ++h) {
+      const double amplitude = HarmonicAmplitude(t.Signal.Spectrum, h) / 128;
+      if (amplitude == 0) continue;
+      present.push_back(h);
+      if (t.What != ChallengeTarget::Kind::Sum || !e.Harmonics.count(h)) continue;
+      const auto [a, steps] = e.Harmonics.at(h);
+      EXPECT_NEAR(amplitude, a, 1e-12) << "harmonic " << h;
+      // The phase as a point on the circle: 180 and -180 degrees are one.
+      const double phase = HarmonicPhase(t.Signal.Spectrum, h), drawn = steps * std::numbers::pi / 4;
+      EXPECT_NEAR(std::cos(phase), std::cos(drawn), 1e-9) << "harmonic " << h;
+      EXPECT_NEAR(std::sin(phase), std::sin(drawn), 1e-9) << "harmonic " << h;
+    }
+    EXPECT_EQ(present, expected);
   }
 }
 

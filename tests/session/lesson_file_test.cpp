@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -17,6 +16,14 @@ namespace {
 using Kind = LessonProblem::Kind;
 using Limits = std::numeric_limits<double>;
 
+// A double's 64 bits, by memcpy: this test runs in the browser build too, whose libc++ 14 has
+// no std::bit_cast.
+uint64_t BitsOf(double value) {
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 TEST(LessonFile, EveryDoubleKeepsItsBitsThroughItsDigits) {
   for (const double value : {0.0, -0.0, Limits::denorm_min(), -Limits::denorm_min(), Limits::min(), Limits::max(),
                              Limits::lowest(), Limits::epsilon(), 1.0 / 3, Limits::infinity(), Limits::quiet_NaN()}) {
@@ -24,7 +31,7 @@ TEST(LessonFile, EveryDoubleKeepsItsBitsThroughItsDigits) {
     ASSERT_EQ(digits.size(), 16u);
     const std::optional<double> back = DoubleOfHex(digits);
     ASSERT_TRUE(back);
-    EXPECT_EQ(std::bit_cast<uint64_t>(*back), std::bit_cast<uint64_t>(value)) << digits;
+    EXPECT_EQ(BitsOf(*back), BitsOf(value)) << digits;
   }
   EXPECT_EQ(HexOfDouble(1.0), "3ff0000000000000");
   EXPECT_EQ(HexOfDouble(-0.0), "8000000000000000");
@@ -55,7 +62,13 @@ TEST(LessonFile, ALessonComesBackFromItsFieldsBitForBit) {
   const auto back = LessonOf(FieldsOf(lesson));
   ASSERT_TRUE(std::holds_alternative<SavedLesson>(back));
   const SavedLesson& read = std::get<SavedLesson>(back);
-  EXPECT_EQ(std::memcmp(&read.Document, &lesson.Document, sizeof(Document)), 0);
+  // Element by element: a memcmp of the whole Document would read the padding after Zeroed,
+  // whose bytes are no part of the value (they differ in the browser build).
+  EXPECT_EQ(read.Document.Zeroed, lesson.Document.Zeroed);
+  for (int i = TSampleArray::kLow; i <= TSampleArray::kHigh; ++i) {
+    EXPECT_EQ(BitsOf(read.Document.Signal[i]), BitsOf(lesson.Document.Signal[i])) << "signal " << i;
+    EXPECT_EQ(BitsOf(read.Document.Spectrum[i]), BitsOf(lesson.Document.Spectrum[i])) << "spectrum " << i;
+  }
   EXPECT_EQ(read.Generator.Position, 73);
   EXPECT_FALSE(read.Generator.Sine || read.Generator.Square);
   EXPECT_TRUE(read.Generator.Impulses);

@@ -71,14 +71,15 @@ def translations(ts_path):
     return module.dictionary(ts_path)[1]
 
 
-def canvas_pixels(driver):
-    """The page's canvas in device pixels: {width, height, data} with data RGBA bytes, row by row."""
+def canvas_pixels(driver, canvas="ramka"):
+    """A canvas of the page (the lesson's picture unless named) in device pixels: {width,
+    height, data} with data RGBA bytes, row by row."""
     picture = driver.execute_script("""
-        const c = document.getElementById('ramka');
+        const c = document.getElementById(arguments[0]);
         const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
         let text = '';
         for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
-        return {width: c.width, height: c.height, data: btoa(text)};""")
+        return {width: c.width, height: c.height, data: btoa(text)};""", canvas)
     picture["data"] = base64.b64decode(picture["data"])
     return picture
 
@@ -86,6 +87,10 @@ def canvas_pixels(driver):
 def colour_at(picture, x, y):
     i = 4 * (y * picture["width"] + x)
     return tuple(picture["data"][i:i + 3])
+
+
+def alpha_at(picture, x, y):
+    return picture["data"][4 * (y * picture["width"] + x) + 3]
 
 
 def count_colour(picture, colour, rows):

@@ -4,12 +4,13 @@ core (tools/lesson_document) for its own. The programs take SITE LESSON_DOCUMENT
 import math
 import shutil
 import sys
+import time
 import unittest
 
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 import browser
 
@@ -62,10 +63,45 @@ class PageCase(unittest.TestCase):
         pointer.pointer_up()
         actions.perform()
 
-    def pixels(self):
-        return browser.canvas_pixels(self.driver)
+    def pixels(self, canvas="ramka"):
+        return browser.canvas_pixels(self.driver, canvas)
+
+    def refit(self):
+        """Waits until the paint box keeps its size after the page's layout changed (a panel
+        opened) and its pass has drawn; the core's answers then use the new size."""
+        last = None
+        for _ in range(100):
+            now = self.js("return [fourierTest.box(), fourierTest.requests()]")
+            if now == last:
+                break
+            last = now
+            time.sleep(0.05)
+        self.box = last[0]
+
+    def choose(self, select, value):
+        """Picks an option of a <select> by its value, with the keyboard as a user would."""
+        Select(self.element(select)).select_by_value(str(value))
+
+    def enter(self, selector, text):
+        """Types into a field and enters it (Enter), as a user does."""
+        field = self.element(selector)
+        field.send_keys(Keys.CONTROL, "a")  # what it held is replaced, with no change in between
+        field.send_keys(str(text), Keys.ENTER)
+
+    def text(self, selector):
+        """An element's text as the page shows it, whether or not it is on screen."""
+        return self.js("return document.querySelector(arguments[0]).textContent", selector)
+
+    def bar_heights(self, picture, harmonics):
+        """How many yellow pixels each harmonic's column of the chart holds: its bar's height."""
+        answer = self.core(*[a for h in harmonics for a in ("bar", h)])
+        heights = []
+        for (x, base), top in zip(answer["bars"], answer["tops"]):
+            heights.append(sum(1 for y in range(top, base + 1) if self.colour_at(picture, x, y) == (255, 255, 0)))
+        return heights
 
     colour_at = staticmethod(browser.colour_at)
+    alpha_at = staticmethod(browser.alpha_at)
     count = staticmethod(browser.count_colour)
 
     def core(self, *actions):
@@ -85,6 +121,18 @@ class PageCase(unittest.TestCase):
             for i, (a, b) in enumerate(zip(page[name], core[name])):
                 self.assertTrue(math.isclose(a, b, rel_tol=1e-12, abs_tol=1e-12 * scale),
                                 f"{name}[{i + 1}]: page {a!r}, core {b!r}")
+
+    @staticmethod
+    def amplitudes(signal):
+        """Harmonics 1..127 of a signal's 256 samples by the direct sum of the definition:
+        element h - 1 is |sum of x_j exp(-2 pi i h j / 256)|."""
+        n = len(signal)
+        out = []
+        for h in range(1, n // 2):
+            re = sum(x * math.cos(2 * math.pi * h * j / n) for j, x in enumerate(signal))
+            im = sum(x * math.sin(2 * math.pi * h * j / n) for j, x in enumerate(signal))
+            out.append(math.hypot(re, im))
+        return out
 
     # ---- The lesson.
     LESSON = ("zero", "waveform", 1, "period", 100, "add")

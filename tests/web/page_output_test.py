@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """What the web page gives out, in headless Chromium: its CSV, WAV and PNG downloads against the
-desktop core's files, the tone switched on and off, and sharp device pixels on a screen of
-twice the density.
+desktop core's files, the tone switched on and off, sharp device pixels on a screen of twice
+the density, what is drawn over the picture (a challenge's target, the axes) on a canvas of its
+own, and the guided lessons: a lesson's steps moved on by the controls they outline, and the
+leakage lesson played to its end in English beside the core playing it.
 
     page_output_test.py SITE LESSON_DOCUMENT TS_FILE
 """
 import io
+import json
 import math
 import os
 import shutil
@@ -13,6 +16,7 @@ import struct
 import tempfile
 import wave
 
+from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
@@ -41,6 +45,22 @@ class PageOutputTest(page_case.PageCase):
                         blends += 1
             self.assertGreater(red, 400)
             self.assertEqual(blends, 0)
+            # The overlay's canvas at the same density: the axes' ticks are whole device pixels
+            # of the ink, each logical pixel a 2 x 2 block, with nothing smeared beside them.
+            driver.find_element(By.CSS_SELECTOR, "#axes").click()
+            overlay = browser.canvas_pixels(driver, "overlay")
+            self.assertEqual((overlay["width"], overlay["height"]), (2 * box[0], 2 * box[1]))
+            ticks = driver.execute_script("return fourierTest.overlay().ticks")
+            self.assertGreater(len(ticks), 10)
+            ink = (0, 70, 140)
+            for t in ticks:
+                left, top = 2 * min(t["x1"], t["x2"]), 2 * min(t["y1"], t["y2"])
+                right, bottom = 2 * max(t["x1"], t["x2"]) + 2, 2 * max(t["y1"], t["y2"]) + 2
+                for y in range(top, bottom):
+                    for x in range(left, right):
+                        self.assertEqual((browser.colour_at(overlay, x, y), browser.alpha_at(overlay, x, y)), (ink, 255), t)
+                if left > 0:
+                    self.assertEqual(browser.alpha_at(overlay, left - 1, top), 0, t)
         finally:
             driver.quit()
             shutil.rmtree(profile, ignore_errors=True)
@@ -89,6 +109,140 @@ class PageOutputTest(page_case.PageCase):
         self.assertTrue(self.js("return FourierPage.lesson().sounding()"))
         self.element("#play").click()
         WebDriverWait(self.driver, 5).until(lambda d: not d.execute_script("return FourierPage.lesson().sounding()"))
+
+    def test_the_overlay_leaves_the_picture_and_a_guided_lesson_moves_on(self):
+        self.open()
+        self.element("#lessons-panel summary").click()
+        self.refit()
+        own = self.document()
+        # The challenge: the core's level 1 for the page's seed, the target drawn in gray on the
+        # overlay's canvas and not into the lesson's picture, and the desktop's score line.
+        seed = 20240607
+        self.js(f"fourierTest.fixChallengeSeed({seed})")
+        self.element("#challenge").click()
+        self.assertSameDocument(self.document(), self.core("challenge", seed))
+        self.assertRegex(self.element("#score").text, r"^Poziom 1 \((fala prostokątna|piła|trójkąt)\): błąd \d+,\d %, do poprawy: \d")
+        target = self.js("return fourierTest.overlay().target")
+        self.assertEqual(len(target), 2 * 256)
+        picture, overlay = self.pixels(), self.pixels("overlay")
+        self.assertEqual((overlay["width"], overlay["height"]), (picture["width"], picture["height"]))
+        points = list(zip(target[0::2], target[1::2]))
+        self.assertTrue(all(browser.alpha_at(overlay, x, y) > 0 for x, y in points), "the target is not on the overlay")
+        # Under the target the picture holds only the pass's own colours: white, the red curve,
+        # the black frame, the gray zero line; none of the target's gray blended into white.
+        drawn = {(255, 255, 255), (255, 0, 0), (0, 0, 0), (128, 128, 128)}
+        self.assertEqual([(p, self.colour_at(picture, *p)) for p in points if self.colour_at(picture, *p) not in drawn], [])
+        # The axes on: the overlay gains its blue ticks; the picture keeps every pixel.
+        requests = self.js("return fourierTest.requests()")
+        self.element("#axes").click()
+        self.assertEqual(self.js("return fourierTest.requests()"), requests)
+        self.assertEqual(self.pixels()["data"], picture["data"])
+        self.assertGreater(self.count(self.pixels("overlay"), (0, 70, 140), (0, overlay["height"])), 50)
+        # Leaving gives back the user's own signal, and the target goes.
+        self.element("#challenge").click()
+        self.assertEqual(self.document(), own)
+        self.assertEqual(self.element("#score").text, "")
+        self.assertEqual(self.js("return fourierTest.overlay().target"), [])
+
+        # The first shipped lesson: each step outlines the control it asks for, and a click on
+        # that control moves it on.
+        self.element("#lesson-list button").click()
+        self.refit()
+        asked = lambda: self.js("const a = document.querySelectorAll('.asked'); return a.length === 1 ? a[0] : null")
+        self.assertEqual(self.element("#guide-title").text, "Szereg Fouriera fali prostokątnej")
+        self.assertEqual(self.element("#guide-progress").text, "Krok 1 z 8")
+        self.assertEqual(asked().get_attribute("id"), "kl-zero")
+        asked().click()
+        self.assertEqual(self.element("#guide-progress").text, "Krok 2 z 8")
+        self.assertEqual(self.element("#guide-text").text, "Wybierz falę prostokątną (Prostok).")
+        square = self.element("input[name=waveform][value='1']")
+        self.assertEqual(self.js("return arguments[0].closest('label')", square), asked())
+        asked().click()
+        self.assertTrue(square.is_selected())
+        self.assertEqual(self.element("#guide-progress").text, "Krok 3 z 8")
+        self.assertEqual(asked().get_attribute("id"), "sb-t")
+        # In English, the step's words from the translation file.
+        words = browser.translations(page_case.TS)
+        self.element("#language").send_keys("English")
+        self.assertEqual(self.element("#guide-text").text, words["fourier::Lesson"][
+            "Przesuń suwak na sam dół: okres 256 próbek, jeden okres w całym sygnale."])
+        self.assertEqual(self.element("#guide-progress").text, "Step 3 of 8")
+        self.element("#guide-end").click()
+        self.assertFalse(self.element("#guide").is_displayed())
+        self.assertIsNone(asked())
+
+    def test_the_leakage_lesson_is_played_to_its_end_in_english(self):
+        words = browser.translations(page_case.TS)
+        english = lambda text: words["fourier::Lesson"][text]
+        path = os.path.join(os.path.dirname(os.path.abspath(page_case.TS)), "..", "data", "lessons",
+                            "2-przeciek-widma.json")
+        with open(path, encoding="utf-8") as f:
+            texts = [step["text"] for step in json.load(f)["steps"]]
+        self.open("?lang=en")
+        self.element("#lessons-panel summary").click()
+        button = self.element("#lesson-list button:nth-of-type(2)")
+        self.assertEqual(button.text, english("Przeciek widma i okna"))
+        button.click()
+        self.refit()
+        self.assertEqual(self.element("#guide-title").text, english("Przeciek widma i okna"))
+        actions = ["lesson", path]
+        asked = lambda: self.js("const a = document.querySelectorAll('.asked'); return a.length === 1 ? a[0].id || a[0].querySelector('input').id : a.length")
+
+        def shows(step, control):
+            """The page is at `step` (1-based) in the translation file's words, outlines
+            `control` (0: none), and the core, after the same actions, is at the same step."""
+            self.assertEqual(self.element("#guide-progress").text, f"Step {step} of 8")
+            self.assertEqual(self.element("#guide-text").text, english(texts[step - 1]))
+            self.assertEqual(asked(), control)
+            self.assertEqual(self.core(*actions)["lesson"], {"step": step - 1, "done": False})
+
+        shows(1, "kl-zero")
+        # Zeruj: the sine at the scroll bar's middle (67 samples) is what step 2 asks for
+        # already, so the lesson goes on to step 3 by itself.
+        self.element("#kl-zero").click()
+        actions.append("zero")
+        shows(3, "kl-plus")
+        self.element("#kl-plus").click()
+        actions.append("add")
+        self.assertEqual(self.element("#readout").text, words["fourier::Readout"][
+            "okres %1 nie mieści się w 256 próbkach całkowitą liczbę razy: widmo się rozmywa"].replace("%1", "67"))
+        self.assertIsNotNone(self.js("return fourierTest.overlay().unfinished"))
+        shows(4, "cb-dzielnik")
+        self.element("#cb-dzielnik").click()
+        actions += ["snap", 1]
+        shows(5, "kl-plus")
+        self.element("#kl-zero").click()
+        self.element("#kl-plus").click()
+        actions += ["zero", "add"]
+        self.assertIsNone(self.js("return fourierTest.overlay().unfinished"))
+        shows(6, "cb-dzielnik")
+        # Back and Next move by hand; the lesson stays where it was put.
+        self.element("#guide-back").click()
+        actions.append("lessonback")
+        shows(5, "kl-plus")
+        self.element("#guide-next").click()
+        actions.append("lessonnext")
+        shows(6, "cb-dzielnik")
+        self.element("#cb-dzielnik").click()
+        self.element("#kl-zero").click()
+        self.element("#kl-plus").click()
+        actions += ["snap", 0, "zero", "add"]
+        shows(7, 0)
+        self.choose("#window", 1)
+        actions += ["window", 1]
+        shows(8, 0)
+        self.choose("#window", 0)
+        actions += ["window", 0]
+        answer = self.core(*actions)
+        self.assertEqual(answer["lesson"], {"step": 8, "done": True})
+        self.assertSameDocument(self.document(), answer)
+        self.assertEqual(self.element("#guide-progress").text, words["fourier::LessonPanel"]["Lekcja skończona"])
+        self.assertFalse(self.element("#guide-next").is_enabled())
+        self.assertEqual(asked(), 0)
+        # Every word the page showed came from the translation file.
+        self.assertEqual(self.js("return fourierTest.untranslated()"), [])
+        self.element("#guide-end").click()
+        self.assertFalse(self.element("#guide").is_displayed())
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The page around the lesson (src/web/web_front.hpp): the controls and the canvas mapped onto
 // the lesson's calls, its texts in the chosen language, the readout, undo and redo, the views,
-// the refusal box and the downloads. The lesson draws; this script only wires.
+// the refusal box and the downloads; the teaching around it is fourier-teaching.js and
+// fourier-guide.js, the overlay fourier-overlay.js. The lesson draws; this script only wires.
 'use strict';
 
 (function () {
@@ -10,10 +11,14 @@
   let lesson = null;
   let language = 'pl';
 
-  // ---- Words: the desktop's translations, Polish being the source text itself.
+  // ---- Words: the desktop's translations, Polish being the source text itself. A word asked
+  // for in another language and not found there is noted (the tests read the notes: every word
+  // the page shows comes from the translation files).
+  const untranslated = new Set();
   function tr(context, source) {
     const texts = (window.FOURIER_TEXTS || {})[language];
     const found = texts && texts[context] && texts[context][source];
+    if (!found && language !== 'pl') untranslated.add(context + ' | ' + source);
     return found || source;
   }
   function arg(text, ...values) {
@@ -42,6 +47,10 @@
     return new Intl.NumberFormat(language, { minimumFractionDigits: decimals, maximumFractionDigits: decimals })
       .format(value);
   }
+  // Up to `digits` significant digits, as the desktop's toString(value, 'g', digits).
+  function significant(value, digits) {
+    return new Intl.NumberFormat(language, { maximumSignificantDigits: digits, useGrouping: false }).format(value);
+  }
   // The readout as the desktop words it (app/readout_text.cpp).
   function readoutText(r) {
     const c = 'fourier::Readout';
@@ -49,13 +58,18 @@
       case 1: {
         if (!r.measured) return arg(tr(c, 'Harmoniczna %1'), r.index);
         const phase = r.phased ? number(r.phaseDegrees, 1) + '°' : '—';
-        return arg(tr(c, 'Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4'), r.index,
+        const text = arg(tr(c, 'Harmoniczna %1 · okres %2 próbki · amplituda %3 · faza %4'), r.index,
           number(r.period, 2), number(r.amplitude, 4), phase);
+        return r.scaleKept ? text + tr(c, ' · skala zachowana') : text;
       }
       case 2: case 3:
         return arg(tr(c, '%1: próbka %2 · wartość %3'), tr(c, r.what === 2 ? 'Generator' : 'Sygnał'), r.index,
           number(r.value, 4));
       case 4: return arg(tr(c, 'Okres generatora: %1 próbki'), number(r.period, 2));
+      case 5:
+        return arg(tr(c, 'okres %1 nie mieści się w 256 próbkach całkowitą liczbę razy: widmo się rozmywa'),
+          significant(r.period, 6));
+      case 6: return tr(c, 'Widmo z oknem tylko się ogląda: aby edytować, wybierz Widok → Okno → prostokątne');
       default: return '';
     }
   }
@@ -80,6 +94,22 @@
     report(lesson.setPlotTexts(plotWords));
     showHistory();
     showReadout();
+    teaching('retranslate');
+  }
+  // The teaching scripts, once the lesson is there: told what changed, after the lesson's call
+  // has returned (a view may not call back into the session from within its call).
+  const pending = new Set();
+  function teaching(what) {
+    if (!lesson) return;
+    if (pending.size === 0) queueMicrotask(() => {
+      const now = [...pending];
+      pending.clear();
+      for (const w of now) {
+        if (window.FourierTeaching) window.FourierTeaching.changed(w);
+        if (window.FourierGuide) window.FourierGuide.changed(w);
+      }
+    });
+    pending.add(what);
   }
 
   // ---- The refusal box: one at a time, as the desktop's modal box.
@@ -116,7 +146,14 @@
     canvas.height = deviceHeight;
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
+    // The overlay's canvas lies on the picture's, pixel for pixel.
+    const overlay = $('overlay');
+    overlay.width = deviceWidth;
+    overlay.height = deviceHeight;
+    overlay.style.width = width + 'px';
+    overlay.style.height = height + 'px';
     report(lesson.resize(width, height, deviceWidth, deviceHeight, ratio));
+    teaching('overlay');  // a canvas given a size is cleared
   }
 
   // ---- What the lesson tells.
@@ -139,9 +176,12 @@
 
   // ---- The controls.
   function waveform() { return Number(document.querySelector('input[name=waveform]:checked').value); }
-  function generatorChanged() { report(lesson.setGenerator(Number($('sb-t').value), waveform())); }
+  function generatorChanged() {
+    report(lesson.setGenerator(Number($('sb-t').value), waveform(), $('cb-dzielnik').checked));
+  }
   function bind() {
     $('sb-t').addEventListener('input', generatorChanged);
+    $('cb-dzielnik').addEventListener('change', generatorChanged);
     for (const r of document.querySelectorAll('input[name=waveform]')) r.addEventListener('change', generatorChanged);
     $('kl-plus').addEventListener('click', () => report(lesson.add()));
     $('kl-zero').addEventListener('click', () => report(lesson.zero()));
@@ -210,7 +250,9 @@
     retranslate();
   }
 
-  window.FourierPage = { tr, report, lesson: () => lesson };
+  window.FourierPage = {
+    tr, arg, number, setCaption, report, lesson: () => lesson, language: () => language, ratio: () => fit.ratio || 1,
+  };
   language = new URLSearchParams(window.location.search).get('lang') === 'en' ? 'en' : 'pl';
   retranslate();
 
@@ -218,9 +260,11 @@
   const fontReady = document.fonts ? document.fonts.load('11px "Liberation Sans"').catch(() => null) : Promise.resolve();
   Promise.all([FourierModule({
     onPassWanted: () => { if (lesson && !passQueued) { passQueued = true; setTimeout(paint, 0); } },
-    onDocumentChanged: () => {},
-    onHistoryChanged: () => showHistory(),
+    onDocumentChanged: () => teaching('document'),
+    onHistoryChanged: () => { showHistory(); teaching('history'); },
     onReadoutChanged: () => showReadout(),
+    onOverlayChanged: () => teaching('overlay'),
+    onLessonChanged: () => teaching('lesson'),
   }), fontReady]).then(([module]) => {
     module.fourierCanvas = canvas.getContext('2d', { alpha: false });
     lesson = new module.Lesson();
@@ -231,12 +275,19 @@
     report(lesson.activate());
     paint();
     window.FourierSound.attach(lesson, tr);
+    window.FourierTeaching.attach(lesson);
+    window.FourierGuide.attach(lesson);
     // Tests read the document back and repeat the noise (tests/web); harmless for a user.
     window.fourierTest = {
       document: () => lesson.document(),
       fixNoiseClock: (value) => module.fixNoiseClock(value),
       box: () => [fit.width, fit.height],
       requests: () => lesson.requestsCarriedOut(),
+      untranslated: () => [...untranslated],
+      overlay: () => lesson.overlay(),
+      challenge: () => lesson.challenge(),
+      lessonState: () => lesson.lessonState(),
+      fixChallengeSeed: (value) => window.FourierTeaching.fixSeed(value),
     };
     document.body.dataset.ready = '1';
     window.fourierReady = performance.now();

@@ -1,0 +1,66 @@
+// A drag across the chart, drawn once per move: a fast hand's move crosses many columns, and
+// a pass per column redrew the chart and the middle band once each (126 times across a 4K
+// chart). The edit a click makes depends only on the document and the click, so every column
+// but one is worked out without drawing, and one pass draws what the move leaves. The
+// document, the picture, the refusal and the step come out as the clicks one by one give them.
+
+#include <cstddef>
+#include <utility>
+
+#include "pass/paint_cycle.hpp"
+#include "session/session.hpp"
+
+namespace fourier {
+
+void Session::DragAcross(const std::vector<DragClick>& clicks) {
+  // The pass that draws is the last click that draws anything, or the first that is refused:
+  // a click after the last drawing one changes and draws nothing, and a refused one ends the
+  // gesture. Its pass redraws the chart and the middle band whole (or, refused, the whole
+  // box), over everything the clicks before it would have drawn.
+  std::size_t drawing = clicks.size() - 1;
+  std::vector<std::pair<std::size_t, Document>> lessonSteps;  // what each click left, for a guided lesson
+  state_.ClickX = clicks[drawing].X;
+  state_.ClickY = clicks[drawing].Y;
+  state_.KeepScale = !normalize_;
+  state_.Mode = ModeEdit;
+  Pass([&](Canvas& canvas) {
+    FormState ahead = state_;
+    Document beforeDrawing = state_;
+    for (std::size_t k = 0; k < clicks.size(); ++k) {
+      Document before = ahead;
+      ahead.ClickX = clicks[k].X;
+      ahead.ClickY = clicks[k].Y;
+      ahead.KeepScale = !normalize_;
+      try {
+        if (!EditWithoutDrawing(ahead, canvas, box_.Width, box_.Height, generator_, chartView_, window_)) continue;
+      } catch (...) {
+        // The pass of this click refuses it again, drawing the whole box from `before`.
+        drawing = k;
+        beforeDrawing = std::move(before);
+        break;
+      }
+      drawing = k;
+      beforeDrawing = std::move(before);
+      if (lesson_) lessonSteps.emplace_back(k, ahead);
+    }
+    for (std::size_t k = 0; k <= drawing; ++k) NoteClick(clicks[k].X, clicks[k].Y);
+    // The lesson as it would have stood after each click before the one drawn.
+    for (const auto& [k, document] : lessonSteps) {
+      if (k < drawing) AdvanceLessonAt(document);
+    }
+    const bool moved = beforeDrawing != committed_;
+    static_cast<Document&>(state_) = beforeDrawing;
+    committed_ = beforeDrawing;
+    state_.ClickX = clicks[drawing].X;
+    state_.ClickY = clicks[drawing].Y;
+    state_.KeepScale = !normalize_;
+    state_.Mode = ModeEdit;
+    return moved;
+  });
+  // The clicks after the one drawn hit columns but change nothing.
+  for (std::size_t k = drawing + 1; k < clicks.size(); ++k) NoteClick(clicks[k].X, clicks[k].Y);
+  state_.ClickX = clicks.back().X;
+  state_.ClickY = clicks.back().Y;
+}
+
+}  // namespace fourier
