@@ -60,9 +60,11 @@ bench: deps
 	bench/run build-bench
 
 # A Debian package of the program (CPack), from a Release build of its own in build-package:
-# build-package/fourier_<version>_<arch>.deb. Only what the package holds is built, not the tests.
-package: deps
-	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release >/dev/null
+# build-package/fourier_<version>_<arch>.deb. Only what the package holds is built, not the tests,
+# and only what building and packing need is installed, not the test toolchain.
+package:
+	@scripts/install-deps package
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DFOURIER_TESTS=OFF >/dev/null
 	@cmake --build build-package -j$$(nproc) --target fourier manual
 	cd build-package && cpack -G DEB
 

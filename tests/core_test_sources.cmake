@@ -31,6 +31,7 @@ set(FOURIER_CORE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/pass/all_or_nothing_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pass/chart_views_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session/session_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/session/added_waveform_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session/series_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session/leakage_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session/challenge_test.cpp

@@ -13,6 +13,9 @@
 //   window.png    the same through the Hann window, its shape drawn faintly over the signal
 //   challenge.png level 1 of the challenge after a few edits
 //   lesson.png    the first guided lesson at its second step
+//   help.png      the manual (F1) beside it, in Polish
+//   presentation.png  the presentation (Widok → Prezentacja) on the offscreen 800 x 600 screen
+//   print.png     the lesson printed to PDF (Ctrl+P), the page rendered by pdftoppm at 50 dpi
 //   english.png   the main window in English (--lang en), the sine on noise
 // The noise is seeded the same way on every run, so the pictures are too.
 // Run offscreen: QT_QPA_PLATFORM=offscreen screenshot docs
@@ -21,8 +24,12 @@
 #include <QDir>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "app/help_window.hpp"
 #include "app/language.hpp"
 #include "app/main_window.hpp"
 #include "app/tf_fft.hpp"
@@ -145,6 +152,38 @@ int main(int argc, char* argv[]) {
   main.Form->Lesson().StartLesson(main.Lessons.at(0));
   Click(form.Kl_zero);
   Save(main, dir, "lesson.png");
+  main.Form->Lesson().EndLesson();
+
+  QTest::keyClick(&main, Qt::Key_F1);
+  QApplication::processEvents();
+  main.Help->resize(560, 620);
+  Save(*main.Help, dir, "help.png");
+  main.Help->close();
+
+  Click(form.Kl_zero);
+  Click(form.RBp);
+  form.SB_T->setValue(100);
+  Click(form.Kl_plus);
+  RemoveHarmonic(form, 3);
+  main.ActionPrezentacja->trigger();
+  QApplication::processEvents();
+  Save(main, dir, "presentation.png");
+  main.ActionPrezentacja->trigger();
+  QApplication::processEvents();
+
+  // The print, as a PDF page and then as a picture of it.
+  QTemporaryDir scratch;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(scratch.filePath(QStringLiteral("print.pdf")));
+  // Dated the day of the release, so that the picture is the same on every run.
+  if (!main.PrintTo(printer, QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC))) qFatal("cannot print to PDF");
+  if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                                     QStringLiteral("-singlefile"), printer.outputFileName(),
+                                                     dir.filePath(QStringLiteral("print"))}) != 0) {
+    qFatal("pdftoppm could not render the print");
+  }
   main.hide();  // closing would ask whether to save the changed lesson
 
   fourier::SetLanguage(QStringLiteral("en"));

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>fourier::CommandLine</name>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="27"/>
+        <source>%1: %2
+Więcej: „%1 --help”.
+</source>
+        <translation>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="91"/>
+        <source>Nieoczekiwany argument „%1”: jeden plik naraz.</source>
+        <translation>Unexpected argument &apos;%1&apos;: one file at a time.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="98"/>
+        <source>Nieznany język „%1” dla --lang; do wyboru: %2.</source>
+        <translation>Unknown language &apos;%1&apos; for --lang; choose one of: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_text.cpp" line="12"/>
+        <source>Użycie: %1 [opcje] [plik]
+Uczy dyskretnej transformacji Fouriera: sygnał z 256 próbek, jego widmo
+i kliknięcie prążka, które zmienia tę harmoniczną.
+</source>
+        <translation>Usage: %1 [options] [file]
+Teaches the discrete Fourier transform: a signal of 256 samples, its spectrum,
+and a click on a bar to change that harmonic.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_text.cpp" line="16"/>
+        <source>Opcje:
+  -h, --help         Wypisuje tę pomoc i kończy.
+  -v, --version      Wypisuje nazwę i wersję programu i kończy.
+  --lang &lt;język&gt;     Język okna: pl (polski) lub en (angielski), wielkość
+                     liter dowolna. Bez tej opcji: język wybrany ostatnio
+                     w Widok → Język, za pierwszym razem język pulpitu
+                     (polski dla polskiego, angielski dla każdego innego).
+</source>
+        <translation>Options:
+  -h, --help         Show this help and exit.
+  -v, --version      Show the program&apos;s name and version and exit.
+  --lang &lt;language&gt;  The window&apos;s language: pl (Polish) or en (English), in
+                     any case. Without it: the language chosen last in
+                     View → Language, the first time the desktop&apos;s (Polish
+                     for a Polish one, English for any other).
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_text.cpp" line="24"/>
+        <source>Argumenty:
+  [plik]             Lekcja (.fourier), nagranie (WAV, FLAC, Ogg) lub
+                     kolumna liczb (CSV) do otwarcia.
+</source>
+        <translation>Arguments:
+  [file]             A lesson (.fourier), a recording (WAV, FLAC, Ogg) or a
+                     column of values (CSV) to open.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_text.cpp" line="28"/>
+        <source>Okno:
+  Górny pas: przebieg generatora (Sinus, Prostok, Impulsy, Piła Alt+A,
+  Trójkąt Alt+T), okres z paska przewijania, Dzielnik 256 (Alt+2).
+  Środkowy pas: sygnał; Dodaj sin (Alt+D), Zeruj (Alt+Z), Dodaj szum (Alt+S).
+  Dolny pas: widmo; kliknięcie lub przeciągnięcie w kolumnie prążka ustawia
+  tę harmoniczną.
+</source>
+        <translation>The window:
+  Top band: the generator&apos;s waveform (Sine, Square, Impulses, Sawtooth Alt+A,
+  Triangle Alt+T), its period from the scroll bar, Divisor of 256 (Alt+2).
+  Middle band: the signal; Add sine (Alt+D), Reset (Alt+Z), Add noise (Alt+S).
+  Bottom band: the spectrum; a click or a drag in a bar&apos;s column sets that
+  harmonic.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_text.cpp" line="35"/>
+        <source>Menu i klawisze:
+  Plik: Otwórz Ctrl+O, Zapisz Ctrl+S, Zapisz jako, Ostatnie pliki, obraz PNG
+    i SVG, dane CSV, dźwięk WAV, Drukuj Ctrl+P (także do PDF), Zakończ Ctrl+Q.
+  Edycja: Cofnij Ctrl+Z, Ponów Ctrl+Shift+Z, Kopiuj obraz Ctrl+C.
+  Widok: widmo amplitudowe Ctrl+1, fazowe Ctrl+2, w decybelach Ctrl+3,
+    Harmoniczne Ctrl+H, Normalizuj sygnał po edycji, Okno (prostokątne, Hann,
+    Hamming, Blackman), Osie, Pełny ekran F11, Prezentacja, Język.
+  Dźwięk: Odtwarzaj F5 (lub spacja na wykresie), Nagraj 1 s z mikrofonu Ctrl+R.
+  Lekcje: Wyzwanie, Następny poziom Ctrl+N, lekcje z przewodnikiem.
+  Pomoc: Podręcznik F1, O programie.
+  Wykres (Tab za „Dodaj szum”): strzałki w lewo i w prawo, Home i End
+    wybierają harmoniczną, strzałki w górę i w dół zmieniają ją o 1 dB
+    (o 5° w widmie fazowym), Delete ją usuwa.
+</source>
+        <translation>Menus and keys:
+  File: Open Ctrl+O, Save Ctrl+S, Save as, Recent files, PNG and SVG picture,
+    CSV data, WAV sound, Print Ctrl+P (to PDF too), Quit Ctrl+Q.
+  Edit: Undo Ctrl+Z, Redo Ctrl+Shift+Z, Copy picture Ctrl+C.
+  View: amplitude spectrum Ctrl+1, phase Ctrl+2, in decibels Ctrl+3,
+    Harmonics Ctrl+H, Normalise the signal after an edit, Window (rectangular,
+    Hann, Hamming, Blackman), Axes, Full screen F11, Presentation, Language.
+  Sound: Play F5 (or Space on the chart), Record 1 s from the microphone Ctrl+R.
+  Lessons: Challenge, Next level Ctrl+N, guided lessons.
+  Help: Manual F1, About.
+  The chart (Tab past &quot;Add noise&quot;): Left and Right, Home and End choose a
+    harmonic, Up and Down change it by 1 dB (by 5 degrees in the phase
+    spectrum), Delete removes it.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_text.cpp" line="49"/>
+        <source>Plik CSV (Plik → Zapisz dane CSV), 256 wierszy pod nagłówkiem:
+  sample,value,harmonic,period,re,im,magnitude,amplitude,phase_deg
+  próbka j i jej wartość; harmoniczna h = j, jej okres 256/h, części
+  rzeczywista i urojona F_h, moduł |F_h|, amplituda w jednostkach sygnału
+  (2|F_h|/256, jak w pasku stanu) i faza w stopniach (pusta tam, gdzie pasek
+  stanu jej nie pokazuje).
+</source>
+        <translation>The CSV file (File → Save CSV data), 256 rows under a header:
+  sample,value,harmonic,period,re,im,magnitude,amplitude,phase_deg
+  sample j and its value; harmonic h = j, its period 256/h, the real and
+  imaginary parts of F_h, its magnitude |F_h|, its amplitude in the signal&apos;s
+  units (2|F_h|/256, as the status bar reads it) and its phase in degrees
+  (empty where the status bar shows none).
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_text.cpp" line="56"/>
+        <source>Więcej: man fourier oraz Pomoc → Podręcznik w oknie.
+</source>
+        <translation>More: man fourier, and Help → Manual in the window.
+</translation>
+    </message>
+</context>
+<context>
     <name>fourier::ErrorBox</name>
     <message>
         <location filename="../src/app/error_box.cpp" line="28"/>
@@ -12,7 +147,7 @@
 <context>
     <name>fourier::Export</name>
     <message>
-        <location filename="../src/app/export_files.cpp" line="59"/>
+        <location filename="../src/app/export_files.cpp" line="72"/>
         <source>Nie można zapisać pliku „%1”: %2</source>
         <translation>Cannot write the file “%1”: %2</translation>
     </message>
@@ -256,6 +391,14 @@
         <location filename="../src/app/harmonic_table.cpp" line="152"/>
         <source>Skala zachowana: kliknięcia i klawisze zmieniają tylko jedną harmoniczną.</source>
         <translation>Scale kept: clicks and keys change only one harmonic.</translation>
+    </message>
+</context>
+<context>
+    <name>fourier::HelpWindow</name>
+    <message>
+        <location filename="../src/app/help_window.cpp" line="31"/>
+        <source>Fourier — podręcznik</source>
+        <translation>Fourier — manual</translation>
     </message>
 </context>
 <context>
@@ -564,272 +707,282 @@
 <context>
     <name>fourier::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="84"/>
+        <location filename="../src/app/main_window.cpp" line="87"/>
         <source>Zapisz obraz</source>
         <translation>Save the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="84"/>
+        <location filename="../src/app/main_window.cpp" line="87"/>
         <source>Obraz PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="85"/>
+        <location filename="../src/app/main_window.cpp" line="88"/>
         <source>Zapisz obraz wektorowy</source>
         <translation>Save the vector picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="85"/>
+        <location filename="../src/app/main_window.cpp" line="88"/>
         <source>Obraz SVG (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="86"/>
+        <location filename="../src/app/main_window.cpp" line="89"/>
         <source>Zapisz dane</source>
         <translation>Save the data</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="86"/>
+        <location filename="../src/app/main_window.cpp" line="89"/>
         <source>Dane CSV (*.csv)</source>
         <translation>CSV data (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="87"/>
+        <location filename="../src/app/main_window.cpp" line="90"/>
         <source>Zapisz dźwięk</source>
         <translation>Save the sound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="87"/>
+        <location filename="../src/app/main_window.cpp" line="90"/>
         <source>Dźwięk WAV (*.wav)</source>
         <translation>WAV sound (*.wav)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="237"/>
+        <location filename="../src/app/main_window.cpp" line="175"/>
         <source>O programie</source>
         <translation>About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="243"/>
+        <location filename="../src/app/main_window.cpp" line="182"/>
         <source>&amp;Plik</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="244"/>
+        <location filename="../src/app/main_window.cpp" line="183"/>
         <source>Zapisz &amp;obraz PNG...</source>
         <translation>Save the &amp;picture as PNG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="245"/>
+        <location filename="../src/app/main_window.cpp" line="184"/>
         <source>Zapisz obraz &amp;SVG...</source>
         <translation>Save the picture as S&amp;VG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="246"/>
+        <location filename="../src/app/main_window.cpp" line="185"/>
         <source>Zapisz &amp;dane CSV...</source>
         <translation>Save the &amp;data as CSV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="247"/>
+        <location filename="../src/app/main_window.cpp" line="186"/>
         <source>Zapisz dźwięk &amp;WAV...</source>
         <translation>Save the sound as &amp;WAV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="248"/>
+        <location filename="../src/app/main_window.cpp" line="187"/>
         <source>Za&amp;kończ</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="249"/>
+        <location filename="../src/app/main_window.cpp" line="188"/>
         <source>&amp;Edycja</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="251"/>
+        <location filename="../src/app/main_window.cpp" line="190"/>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Copy the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="252"/>
+        <location filename="../src/app/main_window.cpp" line="191"/>
         <source>&amp;Widok</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="253"/>
+        <location filename="../src/app/main_window.cpp" line="192"/>
         <source>Widmo &amp;amplitudowe</source>
         <translation>&amp;Amplitude spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="254"/>
+        <location filename="../src/app/main_window.cpp" line="193"/>
         <source>Widmo &amp;fazowe</source>
         <translation>&amp;Phase spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="255"/>
+        <location filename="../src/app/main_window.cpp" line="194"/>
         <source>Widmo w &amp;decybelach</source>
         <translation>Spectrum in &amp;decibels</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="256"/>
+        <location filename="../src/app/main_window.cpp" line="224"/>
+        <source>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, kliknij prążek, aby zmienić harmoniczną.&lt;/p&gt;&lt;p&gt;Licencja: GNU General Public License, wersja 3 lub późniejsza (GPL-3.0-or-later). Program jest wolnym oprogramowaniem, rozpowszechnianym bez żadnej gwarancji.&lt;/p&gt;&lt;p&gt;Strona projektu i zgłaszanie błędów: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;The discrete Fourier transform in 256 samples: build a signal, see its spectrum, click a bar to change a harmonic.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). The program is free software, distributed without any warranty.&lt;/p&gt;&lt;p&gt;The project&apos;s home and bug reports: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="289"/>
+        <source>▶ Odtwarzanie</source>
+        <translation>▶ Playing</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window.cpp" line="290"/>
+        <source>Dźwięk gra; F5 lub spacja na wykresie zatrzymuje go</source>
+        <translation>The tone is playing; F5 or Space on the chart stops it</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_teaching.cpp" line="101"/>
         <source>&amp;Normalizuj sygnał po edycji</source>
         <translation>&amp;Normalize the signal after an edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="257"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="102"/>
         <source>Po kliknięciu lub klawiszu sygnał wraca do zakresu 5; bez tego zmienia się tylko jedna harmoniczna</source>
         <translation>After a click or a key the signal goes back to a range of 5; without it only one harmonic changes</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="258"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="103"/>
         <source>&amp;Harmoniczne</source>
         <translation>&amp;Harmonic table</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="259"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="104"/>
         <source>&amp;Osie</source>
         <translation>A&amp;xes</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="260"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="105"/>
         <source>O&amp;kno</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="262"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="107"/>
         <source>&amp;prostokątne</source>
         <translation>&amp;rectangular</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="263"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="108"/>
         <source>&amp;Hann</source>
         <translation>&amp;Hann</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="264"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="109"/>
         <source>Ha&amp;mming</source>
         <translation>Ha&amp;mming</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="265"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="110"/>
         <source>&amp;Blackman</source>
         <translation>&amp;Blackman</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="266"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="111"/>
         <source>Skale wartości, numery harmonicznych, znaczniki fazy i poziomu oraz sygnał sprzed ostatniej zmiany, nad obrazem</source>
         <translation>Value scales, harmonic numbers, phase and level marks and the signal before the last change, over the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="267"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="112"/>
         <source>Harmoniczne</source>
         <translation>Harmonics</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="269"/>
+        <location filename="../src/app/main_window.cpp" line="196"/>
         <source>&amp;Język</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="271"/>
+        <location filename="../src/app/main_window.cpp" line="198"/>
         <source>Dźwię&amp;k</source>
         <translation>S&amp;ound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="272"/>
+        <location filename="../src/app/main_window.cpp" line="199"/>
         <source>&amp;Odtwarzaj</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="274"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="114"/>
         <source>&amp;Lekcje</source>
         <translation>&amp;Lessons</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="275"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="115"/>
         <source>&amp;Wyzwanie</source>
         <translation>&amp;Challenge</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="276"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="116"/>
         <source>Zbuduj sygnał narysowany na szaro, zaczynając od płaskiego widma</source>
         <translation>Build the signal drawn in gray, starting from a flat spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="277"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="117"/>
         <source>&amp;Następny poziom</source>
         <translation>&amp;Next level</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="282"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="122"/>
         <source>Lekcja</source>
         <translation>Lesson</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="286"/>
+        <location filename="../src/app/main_window.cpp" line="202"/>
         <source>Pomo&amp;c</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="287"/>
+        <location filename="../src/app/main_window.cpp" line="203"/>
         <source>&amp;O programie</source>
         <translation>&amp;About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="297"/>
+        <location filename="../src/app/main_window.cpp" line="214"/>
         <source>&amp;Cofnij</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="297"/>
+        <location filename="../src/app/main_window.cpp" line="214"/>
         <source>&amp;Cofnij %1</source>
         <translation>&amp;Undo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="298"/>
+        <location filename="../src/app/main_window.cpp" line="215"/>
         <source>&amp;Ponów</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="298"/>
+        <location filename="../src/app/main_window.cpp" line="215"/>
         <source>&amp;Ponów %1</source>
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="307"/>
-        <source>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, kliknij prążek, aby zmienić harmoniczną.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;The discrete Fourier transform of 256 samples: build a signal, see its spectrum, click a bar to change that harmonic.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window.cpp" line="365"/>
+        <location filename="../src/app/main_window.cpp" line="292"/>
         <source>Bez dźwięku</source>
         <translation>No sound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="386"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="142"/>
         <source>fala prostokątna</source>
         <translation>square wave</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="387"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="143"/>
         <source>piła</source>
         <translation>sawtooth</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="388"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="144"/>
         <source>trójkąt</source>
         <translation>triangle</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="389"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="145"/>
         <source>suma harmonicznych</source>
         <translation>sum of harmonics</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="393"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="149"/>
         <source>Poziom %1 (%2) rozwiązany, błąd %3 %: Lekcje → Następny poziom</source>
         <translation>Level %1 (%2) solved, error %3 %: Lessons → Next level</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="400"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="156"/>
         <source>Poziom %1 (%2): błąd %3 %, do poprawy: %4</source>
         <translation>Level %1 (%2): error %3 %, still wrong: %4</translation>
     </message>
@@ -852,6 +1005,36 @@
         <location filename="../src/app/main_window_files.cpp" line="74"/>
         <source>Nagrywanie: %1 s...</source>
         <translation>Recording: %1 s...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_desktop.cpp" line="63"/>
+        <source>D&amp;rukuj...</source>
+        <translation>P&amp;rint...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_desktop.cpp" line="64"/>
+        <source>Pełny &amp;ekran</source>
+        <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_desktop.cpp" line="65"/>
+        <source>&amp;Prezentacja</source>
+        <translation>Pr&amp;esentation</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_desktop.cpp" line="66"/>
+        <source>Obraz dwa razy większy, z grubszymi liniami i większymi napisami, na pełnym ekranie</source>
+        <translation>The picture twice as large, with thicker lines and larger texts, on the full screen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_desktop.cpp" line="67"/>
+        <source>&amp;Podręcznik</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_desktop.cpp" line="82"/>
+        <source>Nie można wydrukować obrazu.</source>
+        <translation>The picture cannot be printed.</translation>
     </message>
 </context>
 <context>
@@ -880,24 +1063,72 @@
 <context>
     <name>fourier::PlotText</name>
     <message>
-        <location filename="../src/app/language.cpp" line="17"/>
+        <location filename="../src/app/language.cpp" line="20"/>
         <source>czas [s]</source>
         <translation>time [samples]</translation>
     </message>
     <message>
-        <location filename="../src/app/language.cpp" line="18"/>
+        <location filename="../src/app/language.cpp" line="21"/>
         <source>okres [s]</source>
         <translation>period [samples]</translation>
     </message>
     <message>
-        <location filename="../src/app/language.cpp" line="19"/>
+        <location filename="../src/app/language.cpp" line="22"/>
         <source>faza [°]</source>
         <translation>phase [°]</translation>
     </message>
     <message>
-        <location filename="../src/app/language.cpp" line="20"/>
+        <location filename="../src/app/language.cpp" line="23"/>
         <source>poziom [dB], 60 dB</source>
         <translation>level [dB], 60 dB</translation>
+    </message>
+</context>
+<context>
+    <name>fourier::Print</name>
+    <message>
+        <location filename="../src/app/print_page.cpp" line="19"/>
+        <source>Fala trójkątna</source>
+        <translation>Triangle wave</translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_page.cpp" line="20"/>
+        <source>Fala piłokształtna</source>
+        <translation>Sawtooth wave</translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_page.cpp" line="21"/>
+        <source>Impulsy</source>
+        <translation>Impulses</translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_page.cpp" line="22"/>
+        <source>Fala prostokątna</source>
+        <translation>Square wave</translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_page.cpp" line="23"/>
+        <source>Sinusoida</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_page.cpp" line="28"/>
+        <source>widmo fazowe</source>
+        <translation>phase spectrum</translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_page.cpp" line="29"/>
+        <source>widmo w decybelach</source>
+        <translation>spectrum in decibels</translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_page.cpp" line="32"/>
+        <source>widmo amplitudowe</source>
+        <translation>amplitude spectrum</translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_page.cpp" line="52"/>
+        <source>%1, okres %2 próbki · %3 · %4</source>
+        <translation>%1, period %2 samples · %3 · %4</translation>
     </message>
 </context>
 <context>
@@ -956,33 +1187,53 @@
 <context>
     <name>fourier::Session</name>
     <message>
-        <location filename="../src/session/session.cpp" line="140"/>
+        <location filename="../src/session/session.cpp" line="144"/>
+        <source>dodanie fali trójkątnej</source>
+        <translation>adding a triangle wave</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session.cpp" line="145"/>
+        <source>dodanie fali piłokształtnej</source>
+        <translation>adding a sawtooth wave</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session.cpp" line="146"/>
+        <source>dodanie impulsów</source>
+        <translation>adding impulses</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session.cpp" line="147"/>
+        <source>dodanie fali prostokątnej</source>
+        <translation>adding a square wave</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session.cpp" line="148"/>
         <source>dodanie sinusa</source>
         <translation>adding the sine</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="155"/>
+        <location filename="../src/session/session.cpp" line="169"/>
         <source>zerowanie</source>
         <translation>zeroing</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="163"/>
+        <location filename="../src/session/session.cpp" line="177"/>
         <source>dodanie szumu</source>
         <translation>adding noise</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="203"/>
+        <location filename="../src/session/session.cpp" line="217"/>
         <source>przeciągnięcie po widmie</source>
         <translation>drag across the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="204"/>
+        <location filename="../src/session/session.cpp" line="218"/>
         <location filename="../src/session/session_chart.cpp" line="88"/>
         <source>zmianę harmonicznej %1</source>
         <translation>change of harmonic %1</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="227"/>
+        <location filename="../src/session/session.cpp" line="241"/>
         <source>otwarcie pliku</source>
         <translation>opening a file</translation>
     </message>
@@ -1124,118 +1375,118 @@
     <message>
         <location filename="../src/app/lesson_files.cpp" line="83"/>
         <location filename="../src/app/lesson_files.cpp" line="223"/>
-        <location filename="../src/app/tf_fft.cpp" line="135"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="102"/>
         <source>Transformacja Fouriera</source>
         <translation>Fourier transform</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="136"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="103"/>
         <source>Widmo sygnału</source>
         <translation>Signal spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="137"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="104"/>
         <source>Ustawia okres sinusoidy</source>
         <translation>Sets the sine&apos;s period</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="138"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="105"/>
         <source>Okres sinusoidy</source>
         <translation>Sine period</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="147"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="114"/>
         <source>Sinus</source>
         <translation>Sine</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="148"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="115"/>
         <source>Sinusoida</source>
         <translation>Sine wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="149"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="116"/>
         <source>Prostok</source>
         <translation>Square</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="150"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="117"/>
         <source>Fala prostokątna</source>
         <translation>Square wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="151"/>
-        <location filename="../src/app/tf_fft.cpp" line="152"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="118"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="119"/>
         <source>Impulsy</source>
         <translation>Impulses</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="153"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="120"/>
         <source>Pił&amp;a</source>
         <translation>S&amp;awtooth</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="154"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="121"/>
         <source>Fala piłokształtna</source>
         <translation>Sawtooth wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="155"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="122"/>
         <source>&amp;Trójkąt</source>
         <translation>&amp;Triangle</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="156"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="123"/>
         <source>Fala trójkątna</source>
         <translation>Triangle wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="157"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="124"/>
         <source>Dzielnik &amp;256</source>
         <translation>Divides &amp;256</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="158"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="125"/>
         <source>Okres generatora tylko z dzielników 256 (4, 8 … 256): bez przecieku widma</source>
         <translation>The generator&apos;s period only from the divisors of 256 (4, 8 … 256): no spectral leakage</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="159"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="126"/>
         <source>&amp;Zeruj</source>
         <translation>&amp;Zero</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="160"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="127"/>
         <source>Zeruje funkcje</source>
         <translation>Resets the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="161"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="128"/>
         <source>&amp;Dodaj sin</source>
         <translation>A&amp;dd sine</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="162"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="129"/>
         <source>Dodaje sinusoide do funkcji</source>
         <translation>Adds the sine wave to the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="163"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="130"/>
         <source>Dodaj &amp;szum</source>
         <translation>Add noi&amp;se</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="164"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="131"/>
         <source>Dodaje szum do funkcji</source>
         <translation>Adds noise to the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="165"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="132"/>
         <source>Klikaj na transformacie</source>
         <translation>Click on the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="246"/>
+        <location filename="../src/app/tf_fft.cpp" line="133"/>
         <source>Za mało pamięci na obraz %1 × %2 pikseli; zmniejsz okno</source>
         <translation>Not enough memory for the picture of %1 × %2 pixels; make the window smaller</translation>
     </message>

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPainter>
 #include <QScrollBar>
 
 #include "app/paint_box.hpp"
@@ -73,6 +74,14 @@ void InstallAccessibility() {
     return true;
   }();
   (void)installed;
+}
+
+void PeriodScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+  painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 }  // namespace fourier

@@ -16,6 +16,11 @@ class PeriodScrollBar : public QScrollBar {
   using QScrollBar::QScrollBar;
   // The period snapped to a divisor of 256, as the generator uses it.
   bool Snap = false;
+
+ protected:
+  // The style draws no focus on a scroll bar: a dashed frame in the highlight colour shows that
+  // the arrow keys move this one.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // Installs the accessibility factory for the chart (a PaintBox) and the PeriodScrollBar;

@@ -4,9 +4,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "app/help_text.hpp"
 
 namespace fourier {
 namespace {
@@ -18,11 +22,34 @@ QString ProgramName(const QStringList& arguments) {
 }
 
 // A mistake in the command line: what is wrong and where to look, exit code 2 as usual.
-CommandLine Mistake(const QString& program, const QString& what) {
+CommandLine Mistake(const QString& program, const QString& what, const QString& code) {
   CommandLine command;
   command.exitCode = 2;
-  command.err = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, what);
+  command.err = CommandLineText(code, QT_TRANSLATE_NOOP("fourier::CommandLine", "%1: %2\nWięcej: „%1 --help”.\n"))
+                    .arg(program, what);
   return command;
+}
+
+// Qt's words for a mistake (QCommandLineParser's, in English while no translation is installed,
+// as before the window opens) in language `code`, from Qt's own translations (Debian's
+// qt6-translations-l10n) where they are installed; as Qt wrote them otherwise.
+QString QtMistake(const QString& error, const QString& code) {
+  if (code == QLatin1String("en")) return error;
+  static constexpr const char* kQtWords[] = {"Unknown option '%1'.", "Unknown options: %1.",
+                                             "Missing value after '%1'.", "Unexpected value after '%1'."};
+  for (const char* source : kQtWords) {
+    const QString english = QString::fromLatin1(source);
+    const qsizetype at = english.indexOf(QLatin1String("%1"));
+    const QString before = english.left(at);
+    const QString after = english.mid(at + 2);
+    if (error.size() <= before.size() + after.size() || !error.startsWith(before) || !error.endsWith(after)) continue;
+    QTranslator qt;
+    if (!qt.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return error;
+    const QString translated = qt.translate("QCommandLineParser", source);
+    if (translated.isEmpty()) return error;
+    return translated.arg(error.mid(before.size(), error.size() - before.size() - after.size()));
+  }
+  return error;
 }
 
 CommandLine Printed(const QString& text) {
@@ -55,21 +82,15 @@ constexpr QtOption kQtOptions[] = {
 };
 
 // The command line as ParseCommandLine reads it, without the program's name filled in.
-CommandLine Read(const QStringList& arguments, QtOptions qt, const QString& program) {
+CommandLine Read(const QStringList& arguments, QtOptions qt, const QString& program, const QString& helpLanguage) {
   QCommandLineParser parser;
   // Qt's own options are words after one dash (-platform, -stylesheet): each is read as one
   // option, not as a row of letters that could spell -h or -v.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(
-      QStringLiteral("Teaches the discrete Fourier transform: a signal of 256 samples, its spectrum,\n"
-                     "and a click on a bar to change that harmonic."));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and exit."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the program's name and version and exit."));
-  const QCommandLineOption lang(QStringList{QStringLiteral("lang")},
-                                QStringLiteral("The window's language: pl (Polish, the default) or en (English)."),
-                                QStringLiteral("language"), Languages().first());
+  // The help text is the program's own (help_text), in the user's language.
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  const QCommandLineOption lang(QStringList{QStringLiteral("lang")}, QString(), QStringLiteral("language"));
   parser.addOptions({help, version, lang});
   if (qt == QtOptions::Present) {
     for (const QtOption& known : kQtOptions) {
@@ -79,29 +100,35 @@ CommandLine Read(const QStringList& arguments, QtOptions qt, const QString& prog
       parser.addOption(option);
     }
   }
-
-  parser.addPositionalArgument(QStringLiteral("file"),
-                               QStringLiteral("A lesson (.fourier), a recording (WAV, FLAC, Ogg) or a column of\n"
-                                              "values (CSV) to open."),
-                               QStringLiteral("[file]"));
+  parser.addPositionalArgument(QStringLiteral("file"), QString(), QStringLiteral("[file]"));
 
   // A mistake first: "--help=foo" is not a request for help, nor "--bogus --help".
-  if (!parser.parse(arguments)) return Mistake(program, parser.errorText());
+  if (!parser.parse(arguments)) {
+    // In --lang's language when it was read before the mistake, else the user's.
+    const QString given = parser.value(lang).toLower();
+    const QString speaks = Languages().contains(given) ? given : helpLanguage;
+    return Mistake(program, QtMistake(parser.errorText(), speaks), speaks);
+  }
+  // Languages in any case: --lang EN is English.
+  const QString language = parser.value(lang).toLower();
+  const QString speaks = Languages().contains(language) ? language : helpLanguage;
   // One file; Qt's options are known by name, so whatever else stands alone is a file.
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
-    return Mistake(program, QStringLiteral("Unexpected argument '%1': one file at a time.").arg(files[1]));
+    return Mistake(program,
+                   CommandLineText(speaks, QT_TRANSLATE_NOOP("fourier::CommandLine",
+                                                             "Nieoczekiwany argument „%1”: jeden plik naraz."))
+                       .arg(files[1]),
+                   speaks);
   }
-  const QString language = parser.value(lang);
-  if (!Languages().contains(language)) {
-    return Mistake(program, QStringLiteral("Unknown language '%1' for --lang; choose one of: %2.")
-                                .arg(language, Languages().join(QStringLiteral(", "))));
+  if (parser.isSet(lang) && !Languages().contains(language)) {
+    return Mistake(program,
+                   CommandLineText(speaks, QT_TRANSLATE_NOOP("fourier::CommandLine",
+                                                             "Nieznany język „%1” dla --lang; do wyboru: %2."))
+                       .arg(parser.value(lang), Languages().join(QStringLiteral(", "))),
+                   speaks);
   }
-  if (parser.isSet(help)) {
-    // Without an application object Qt's usage line names the program "<executable_name>".
-    const QString text = parser.helpText();
-    return Printed(QStringLiteral("Usage: %1 [options] [file]").arg(program) + text.mid(text.indexOf(u'\n')));
-  }
+  if (parser.isSet(help)) return Printed(HelpText(program, speaks));
   if (parser.isSet(version)) {
     return Printed(
         QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
@@ -116,9 +143,9 @@ CommandLine Read(const QStringList& arguments, QtOptions qt, const QString& prog
 
 QStringList Languages() { return {QStringLiteral("pl"), QStringLiteral("en")}; }
 
-CommandLine ParseCommandLine(const QStringList& arguments, QtOptions qt) {
+CommandLine ParseCommandLine(const QStringList& arguments, QtOptions qt, const QString& helpLanguage) {
   const QString program = ProgramName(arguments);
-  CommandLine command = Read(arguments, qt, program);
+  CommandLine command = Read(arguments, qt, program, helpLanguage);
   command.program = program;
   return command;
 }

@@ -14,8 +14,9 @@ namespace fourier {
 
 // What the command line asks for.
 struct CommandLine {
-  // The window's language: "pl" (the default: the texts as written) or "en".
-  QString language = QStringLiteral("pl");
+  // The window's language as --lang gives it, lower case ("pl" or "en"); empty without --lang,
+  // when the language chosen last or the desktop's is spoken (StartLanguage).
+  QString language;
   // A file to open once the window is shown (a lesson, a recording or data); empty for none.
   QString file;
   // Set when the program ends here without opening the window: 0 after --help or --version,
@@ -35,11 +36,13 @@ enum class QtOptions { Present, TakenOut };
 
 // Reads `arguments`, the program's path first (as argv has them). A mistake (an unknown option,
 // a value missing or given to an option without one, a stray argument, an unknown language)
-// comes before --help and --version. The version printed is QCoreApplication's application name
-// and version, so set those first.
-CommandLine ParseCommandLine(const QStringList& arguments, QtOptions qt);
+// comes before --help and --version. --help speaks --lang's language, or `helpLanguage`
+// without it. The version printed is QCoreApplication's application name and version, so set
+// those first.
+CommandLine ParseCommandLine(const QStringList& arguments, QtOptions qt,
+                             const QString& helpLanguage = QStringLiteral("en"));
 
-// The languages --lang accepts, the default first.
+// The languages --lang accepts (in any case), Polish first.
 QStringList Languages();
 
 // argv as text, in the local 8-bit encoding as QCoreApplication reads it.

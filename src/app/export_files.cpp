@@ -53,6 +53,19 @@ std::optional<QString> WriteMade(const QString& path, const std::function<QByteA
 
 }  // namespace
 
+QString SuggestedExportName(const GeneratorControls& controls, const QString& suffix) {
+  // Of several checked the generator draws the last, as here.
+  const char* waveform = controls.Triangle   ? "triangle"
+                         : controls.Sawtooth ? "sawtooth"
+                         : controls.Impulses ? "impulses"
+                         : controls.Square   ? "square"
+                                             : "sine";
+  return QStringLiteral("fourier-%1-%2.%3")
+      .arg(QLatin1String(waveform))
+      .arg(std::lround(PeriodOf(controls)))
+      .arg(suffix);
+}
+
 std::optional<QString> WriteWhole(const QString& path, const QByteArray& bytes) { return WriteBytes(path, bytes); }
 
 QString WriteFailureText(const QString& path, const QString& reason) {

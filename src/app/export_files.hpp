@@ -17,6 +17,10 @@
 
 namespace fourier {
 
+// A file name that says what it holds: "fourier-square-256.png" for the square wave of period
+// 256 (the generator's waveform and its period rounded to whole samples) and `suffix` "png".
+QString SuggestedExportName(const GeneratorControls& controls, const QString& suffix);
+
 // The sound file: the tone (dsp/tone.hpp) for this long, at this rate.
 inline constexpr int32_t kWavRate = 44100;
 inline constexpr int32_t kWavSeconds = 2;

@@ -10,14 +10,17 @@
 #include "app/language.hpp"
 #include "app/main_window.hpp"
 #include "app/process_setup.hpp"
+#include "app/user_settings.hpp"
 
 int main(int argc, char* argv[]) {
   fourier::SetUpProcess();
   fourier::SetApplicationIdentity();
   // --help, --version and the mistakes are answered before the display is opened, so they work
   // without one.
+  // --help speaks the language the window would: --lang's, the one chosen last, the desktop's.
+  const QString helpLanguage = fourier::StartLanguage(QString(), fourier::StoredLanguage(), QLocale::system());
   const fourier::CommandLine early =
-      fourier::ParseCommandLine(fourier::ArgumentsOf(argc, argv), fourier::QtOptions::Present);
+      fourier::ParseCommandLine(fourier::ArgumentsOf(argc, argv), fourier::QtOptions::Present, helpLanguage);
   if (early.exitCode) return fourier::Finish(early);
 
   auto guard = std::make_unique<fourier::DisplayGuard>();
@@ -26,12 +29,13 @@ int main(int argc, char* argv[]) {
   guard.reset();
   // Qt has taken its own options out: whatever is left must be ours.
   const fourier::CommandLine command =
-      fourier::ParseCommandLine(QCoreApplication::arguments(), fourier::QtOptions::TakenOut);
+      fourier::ParseCommandLine(QCoreApplication::arguments(), fourier::QtOptions::TakenOut, helpLanguage);
   if (command.exitCode) return fourier::Finish(command);
-  fourier::SetLanguage(command.language);  // "pl", the default, keeps the texts as written
+  fourier::SetLanguage(fourier::StartLanguage(command.language, fourier::StoredLanguage(), QLocale::system()));
   QApplication::setWindowIcon(fourier::ApplicationIcon());
 
   fourier::MainWindow window;  // the one window, for as long as the program runs
+  window.Restore();
   window.show();
   // Once the window is up, so that a recording's span dialog or a refusal opens over it.
   if (!command.file.isEmpty()) {

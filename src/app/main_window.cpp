@@ -14,6 +14,7 @@
 #include "app/language.hpp"
 #include "app/lesson_files.hpp"
 #include "app/readout_text.hpp"
+#include "app/user_settings.hpp"
 #include "dsp/tone.hpp"
 
 namespace fourier {
@@ -34,6 +35,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   connect(Form, &TF_FFT::readoutChanged, status, [status](const QString& text) { status->showMessage(text); });
   ChallengeScore = new QLabel(status);
   status->addPermanentWidget(ChallengeScore);
+  PlayingMark = new QLabel(status);
+  PlayingMark->setVisible(false);
+  status->addPermanentWidget(PlayingMark);
   SoundProblem = new QLabel(status);
   status->addPermanentWidget(SoundProblem);
   ShowSoundAvailability();
@@ -129,6 +133,7 @@ void MainWindow::CreateMenus() {
     action->setShortcut(key);
     connect(action, &QAction::triggered, this, [this, view] {
       RunGuarded([this, view] { Form->Lesson().SetView(view); });
+      StoreView(view);
       Files->Refresh();
     });
     return action;
@@ -147,14 +152,23 @@ void MainWindow::CreateMenus() {
     action->setActionGroup(languages);
     action->setData(language.Code);
     action->setChecked(language.Code == CurrentLanguage());
-    connect(action, &QAction::triggered, this, [code = language.Code] { RunGuarded([&] { SetLanguage(code); }); });
+    connect(action, &QAction::triggered, this, [code = language.Code] {
+      RunGuarded([&] {
+        if (SetLanguage(code)) StoreLanguage(code);
+      });
+    });
   }
 
   MenuDzwiek = menuBar()->addMenu(QString());
   ActionOdtwarzaj = MenuDzwiek->addAction(QString());
   ActionOdtwarzaj->setCheckable(true);
-  ActionOdtwarzaj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  // F5, as players and presentations start; Ctrl+P prints, as everywhere. Space on the chart
+  // (PaintBox::playKey) toggles it too.
+  ActionOdtwarzaj->setShortcut(QKeySequence(Qt::Key_F5));
   connect(ActionOdtwarzaj, &QAction::triggered, this, [this](bool play) { RunGuarded([&] { PlayOrStop(play); }); });
+  connect(Form->Ramka, &PaintBox::playKey, ActionOdtwarzaj, [this] {
+    if (ActionOdtwarzaj->isEnabled()) ActionOdtwarzaj->trigger();
+  });
 
   CreateLessonsMenu();
 
@@ -163,6 +177,7 @@ void MainWindow::CreateMenus() {
   ActionOProgramie->setMenuRole(QAction::AboutRole);
   connect(ActionOProgramie, &QAction::triggered, this,
           [this] { QMessageBox::about(this, tr("O programie"), AboutText()); });
+  CreateDesktopActions();
   Retranslate();
 }
 
@@ -190,6 +205,7 @@ void MainWindow::Retranslate() {
   RetranslateFiles();
   MenuPomoc->setTitle(tr("Pomo&c"));
   ActionOProgramie->setText(tr("&O programie"));
+  RetranslateDesktop();
 }
 
 void MainWindow::NameSteps() {
@@ -211,18 +227,23 @@ void MainWindow::changeEvent(QEvent* event) {
 QString MainWindow::AboutText() {
   return tr("<h3>Fourier %1</h3>"
             "<p>Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, "
-            "kliknij prążek, aby zmienić harmoniczną.</p>")
-      .arg(QStringLiteral(FOURIER_VERSION));
+            "kliknij prążek, aby zmienić harmoniczną.</p>"
+            "<p>Licencja: GNU General Public License, wersja 3 lub późniejsza (GPL-3.0-or-later). "
+            "Program jest wolnym oprogramowaniem, rozpowszechnianym bez żadnej gwarancji.</p>"
+            "<p>Strona projektu i zgłaszanie błędów: <a href=\"%2\">%2</a></p>")
+      .arg(QStringLiteral(FOURIER_VERSION), QStringLiteral(FOURIER_HOMEPAGE));
 }
 
 QString MainWindow::AskPath(const QString& title, const QString& filter, const QString& suffix) {
   const QString folder = exportFolder_.isEmpty() ? QDir::homePath() : exportFolder_;
-  QFileDialog dialog(this, title, QDir(folder).filePath(QStringLiteral("fourier.") + suffix), filter);
+  const QString name = SuggestedExportName(Form->Lesson().Generator(), suffix);
+  QFileDialog dialog(this, title, QDir(folder).filePath(name), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().constFirst();
   exportFolder_ = QFileInfo(path).absolutePath();
+  StoreExportFolder(exportFolder_);
   return path;
 }
 
@@ -234,7 +255,7 @@ bool MainWindow::ExportTo(Export what, const QString& path) {
     case Export::Svg: {
       const TF_FFT& f = *Form;
       const GeneratorControls controls{f.SB_T->value(), f.RBs->isChecked(), f.RBp->isChecked(), f.RBt->isChecked()};
-      failure = ExportSvg(path, document, controls, f.View(), f.Ramka->size());
+      failure = ExportSvg(path, document, controls, f.View(), f.Ramka->Box());
       break;
     }
     case Export::Csv: failure = ExportCsv(path, document); break;
@@ -269,6 +290,9 @@ void MainWindow::ShowSoundAvailability() {
   const bool ours = shown.isEmpty() || shown == ActionOdtwarzaj->statusTip() ||
                     (ActionNagraj != nullptr && shown == ActionNagraj->statusTip());
   ActionOdtwarzaj->setStatusTip(reason);
+  PlayingMark->setText(tr("▶ Odtwarzanie"));
+  PlayingMark->setToolTip(tr("Dźwięk gra; F5 lub spacja na wykresie zatrzymuje go"));
+  PlayingMark->setVisible(Sound->Playing());
   SoundProblem->setText(available ? QString() : tr("Bez dźwięku"));
   SoundProblem->setToolTip(reason);
   SoundProblem->setVisible(!available);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDateTime>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
@@ -18,7 +19,11 @@
 #include "app/sound_player.hpp"
 #include "app/tf_fft.hpp"
 
+class QPrinter;
+
 namespace fourier {
+
+class HelpWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -60,6 +65,11 @@ class MainWindow : public QMainWindow {
   QDockWidget* HarmonicsDock = nullptr;
   HarmonicTable* Harmonics = nullptr;
   QAction* ActionOProgramie = nullptr;
+  QAction* ActionDrukuj = nullptr;       // Ctrl+P
+  QAction* ActionPelnyEkran = nullptr;   // F11
+  QAction* ActionPrezentacja = nullptr;  // the picture twice as large, full screen
+  QAction* ActionPodrecznik = nullptr;   // F1: the manual
+  HelpWindow* Help = nullptr;            // made when first asked for
   QAction* ActionWyzwanie = nullptr;   // checked while a challenge runs
   QAction* ActionNastepny = nullptr;   // the challenge's next level, once this one is solved
   QLabel* ChallengeScore = nullptr;    // the challenge's score line in the status bar
@@ -68,8 +78,28 @@ class MainWindow : public QMainWindow {
   std::vector<fourier::Lesson> Lessons;  // those the Lekcje menu offers, in its order
   QStringList LessonProblems;          // the lesson files skipped, and why
 
-  // The text of the about box: the program, its version and what it is for.
+  // The text of the about box: the program, its version, what it is for, its licence and home.
   static QString AboutText();
+
+  // How much larger the presentation draws the picture, as a display scale would.
+  static constexpr qreal kPresentationZoom = 2;
+
+  // Prints the picture drawn anew at the printer's resolution, with the caption below it
+  // (dated `when`, now by default); a failure is reported in one box. Returns whether the page
+  // was printed.
+  bool PrintTo(QPrinter& printer);
+  bool PrintTo(QPrinter& printer, const QDateTime& when);
+
+  // Takes back what the last run remembered (the window's place and size, the view, the export
+  // folder), fitting the window to the screen where nothing was remembered. Call before show().
+  void Restore();
+  // Opens the window wholly on the screen's available area, no smaller than its controls need.
+  void FitToScreen();
+  // Keeps the window no smaller than its controls need (the lesson's LeastSize with the menu
+  // and status bars); Restore and FitToScreen call it.
+  void KeepLeastSize();
+  // Stores the window's place and size for the next run.
+  void Remember();
 
   // What Plik's export actions write, once the user has chosen where.
   enum class Export { Png, Svg, Csv, Wav };
@@ -79,6 +109,8 @@ class MainWindow : public QMainWindow {
 
   // Why there is no sound, shown in the status bar while the player is unavailable.
   QLabel* SoundProblem = nullptr;
+  // "Odtwarzanie", shown in the status bar while the tone plays.
+  QLabel* PlayingMark = nullptr;
 
   // Opens a file of any kind the program reads (the command line's, a dropped one).
   bool OpenPath(const QString& path);
@@ -120,6 +152,11 @@ class MainWindow : public QMainWindow {
   void ShowView();
   void Record();
   void ShowRecordingAvailability();
+  // Printing, full screen, the presentation and the manual (main_window_desktop.cpp).
+  void CreateDesktopActions();
+  void RetranslateDesktop();
+  void SetPresentation(bool on);
+  void ShowManual();
 
   QString exportFolder_;  // where the last export went
 };

@@ -92,6 +92,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   bool mayClose = true;
   RunGuarded([&] { mayClose = Files->MayClose(); });
   if (mayClose) {
+    Remember();
     event->accept();
   } else {
     event->ignore();

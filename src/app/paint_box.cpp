@@ -23,8 +23,14 @@ QImage* PaintBox::Picture(bool cleared) {
     picture_ = QImage();
     return nullptr;
   }
-  const qreal ratio = devicePixelRatioF();
-  const QSize device(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+  const qreal ratio = devicePixelRatioF() * zoom_;
+  const QSize box = Box();
+  if (box.isEmpty()) {
+    picture_ = QImage();
+    return nullptr;
+  }
+  const QSize device(static_cast<int>(std::ceil(box.width() * ratio)),
+                     static_cast<int>(std::ceil(box.height() * ratio)));
   if (picture_.size() != device || picture_.devicePixelRatio() != ratio) {
     picture_ = QImage();  // the memory may be made anew: nothing may point into the old
     picture_ = memory_.Make(device.width(), device.height());
@@ -39,7 +45,7 @@ QImage* PaintBox::Picture(bool cleared) {
 void PaintBox::Show(const QRect& drawn) {
   if (drawn.isEmpty() || picture_.isNull()) return;
   // The logical pixels that hold any of the drawn device pixels.
-  const qreal ratio = picture_.devicePixelRatio();
+  const qreal ratio = picture_.devicePixelRatio() / zoom_;
   const int left = static_cast<int>(std::floor(drawn.left() / ratio));
   const int top = static_cast<int>(std::floor(drawn.top() / ratio));
   const int right = static_cast<int>(std::ceil((drawn.right() + 1) / ratio));
@@ -66,25 +72,64 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     return;
   }
   // Only the part asked for: after a pass that changed one band, that band.
-  const qreal ratio = picture_.devicePixelRatio();
+  const qreal ratio = picture_.devicePixelRatio() / zoom_;
   const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio, exposed.height() * ratio);
-  painter.drawImage(QRectF(exposed), picture_, source);
-  PaintOverlay(painter);
-  if (!outline_.isEmpty()) {
-    // Dashed in the highlight colour: it stands out on the yellow bars, the white and the gray.
-    QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(outline_).adjusted(0.5, 0.5, -0.5, -0.5));
+  // A zoomed box may leave a strip of less than a box pixel at its right and bottom edges.
+  if (source.right() > picture_.width() || source.bottom() > picture_.height()) {
+    painter.fillRect(exposed, palette().color(QPalette::Window));
   }
+  painter.drawImage(QRectF(exposed), picture_, source);
+  painter.save();
+  painter.scale(zoom_, zoom_);
+  PaintOverlay(painter);
+  PaintOutline(painter);
+  painter.restore();
+  // The keyboard's focus on the chart: a dashed frame at the box's edge, over the picture.
+  if (hasFocus()) {
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  }
+}
+
+void PaintBox::PaintOutline(QPainter& painter) const {
+  if (outline_.isEmpty()) return;
+  // Around the column, one pixel clear of it: the bar it outlines, its top and its baseline
+  // stay in view. Dashed in the highlight colour, it stands out on yellow, white and gray.
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(outline_).adjusted(-1.5, -1.5, 1.5, 1.5));
+}
+
+QRect PaintBox::ToWidget(const QRect& box) const {
+  // The outline's pen lies up to two box pixels outside its rectangle.
+  const QRectF around = QRectF(box).adjusted(-2, -2, 2, 2);
+  return QRectF(around.x() * zoom_, around.y() * zoom_, around.width() * zoom_, around.height() * zoom_)
+      .toAlignedRect();
+}
+
+QPoint PaintBox::BoxPoint(QPointF at) const {
+  if (zoom_ == 1) return at.toPoint();
+  // The box pixel under the widget's point.
+  return {static_cast<int>(std::floor(at.x() / zoom_)), static_cast<int>(std::floor(at.y() / zoom_))};
+}
+
+void PaintBox::SetZoom(qreal zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  update();
+}
+
+QSize PaintBox::Box() const {
+  return {static_cast<int>(std::floor(width() / zoom_)), static_cast<int>(std::floor(height() / zoom_))};
 }
 
 void PaintBox::SetOutline(const QRect& outline) {
   if (outline == outline_) return;
-  // The old outline's pixels show the picture again; the margin holds the pen's width.
-  if (!outline_.isEmpty()) update(outline_.adjusted(-1, -1, 1, 1));
+  // The old outline's pixels show the picture again.
+  if (!outline_.isEmpty()) update(ToWidget(outline_));
   outline_ = outline;
-  if (!outline_.isEmpty()) update(outline_.adjusted(-1, -1, 1, 1));
+  if (!outline_.isEmpty()) update(ToWidget(outline_));
 }
 
 QFont PaintBox::OverlayFont() {
@@ -171,7 +216,7 @@ void PaintBox::mousePressEvent(QMouseEvent* event) { Press(event); }
 void PaintBox::mouseDoubleClickEvent(QMouseEvent* event) { Press(event); }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = BoxPoint(event->position());
   const bool held = (event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) != 0;
   emit pointerMoved(at.x(), at.y(), held);
 }
@@ -187,6 +232,11 @@ void PaintBox::leaveEvent(QEvent* event) {
 }
 
 void PaintBox::keyPressEvent(QKeyEvent* event) {
+  // The chart has no other use for Space; on the buttons and the scroll bar it keeps its own.
+  if (event->key() == Qt::Key_Space && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
+    if (!event->isAutoRepeat()) emit playKey();
+    return;
+  }
   if (event->modifiers() & ~Qt::KeypadModifier || !IsChartKey(event->key())) {
     QWidget::keyPressEvent(event);
     return;
@@ -195,11 +245,13 @@ void PaintBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void PaintBox::focusInEvent(QFocusEvent* event) {
+  update();  // the focus frame
   emit focusChanged();
   QWidget::focusInEvent(event);
 }
 
 void PaintBox::focusOutEvent(QFocusEvent* event) {
+  update();
   emit focusChanged();
   QWidget::focusOutEvent(event);
 }
@@ -207,7 +259,7 @@ void PaintBox::focusOutEvent(QFocusEvent* event) {
 void PaintBox::Press(QMouseEvent* event) {
   const Qt::MouseButton button = event->button();
   if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) return;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = BoxPoint(event->position());
   emit mouseDown(at.x(), at.y());
 }
 

@@ -36,10 +36,19 @@ class PaintBox : public QWidget {
   // The picture as last drawn.
   const QImage& Shown() const { return picture_; }
 
+  // Presentation: the box is drawn as on a screen `zoom` times the display's scale, so its
+  // lines and texts grow `zoom` times while it holds Box() = its size / zoom box pixels. Every
+  // position the box reports and is given (the pointer, the outline, the overlay) is in box
+  // pixels. 1 is the lesson's own scale.
+  void SetZoom(qreal zoom);
+  qreal Zoom() const { return zoom_; }
+  QSize Box() const;
+
   // Shows the part of the picture a pass drew, given in device pixels.
   void Show(const QRect& drawn);
 
-  // The outline drawn over the picture, in the box's pixels; an empty rectangle draws none.
+  // The outline drawn around a column, over the picture and outside the column so that what it
+  // outlines stays in view, in the box's pixels; an empty rectangle draws none.
   void SetOutline(const QRect& outline);
   QRect Outline() const { return outline_; }
 
@@ -58,6 +67,8 @@ class PaintBox : public QWidget {
   void pointerLeft();
   void mouseUp();
   void chartKey(int key);
+  // Space while the chart has the keyboard: play or stop the tone.
+  void playKey();
   void focusChanged();
 
  protected:
@@ -76,11 +87,17 @@ class PaintBox : public QWidget {
   void Press(QMouseEvent* event);
 
   void PaintOverlay(QPainter& painter) const;
+  void PaintOutline(QPainter& painter) const;
+  // A rectangle of box pixels in the widget's own, wide enough for what is drawn around it.
+  QRect ToWidget(const QRect& box) const;
+  // The box pixel under a point of the widget.
+  QPoint BoxPoint(QPointF at) const;
 
   // Asks for the part of the box to be painted again, unless all of it is to be already.
   void Repaint(const QRect& part);
 
   QRect outline_;
+  qreal zoom_ = 1;
   AxisOverlay overlay_;
   // A resize asked Qt to paint the whole box, and it has not been painted since: the picture
   // of the new size and the pass drawn into it (in the window's paint event, before the box's)

@@ -40,7 +40,7 @@ std::optional<ChartKey> ChartKeyOf(int key) {
 TF_FFT::TF_FFT(QWidget* parent) : QWidget(parent), session_(*this, GeneratorControls{}, BoxSize{}) {
   InstallAccessibility();
   CreateControls();
-  session_.Resize({Ramka->width(), Ramka->height()});  // the restart pending stays one
+  session_.Resize({Ramka->Box().width(), Ramka->Box().height()});  // the restart pending stays one
   BindHandlers();
   move(38, 126);
   resize(634, 496);  // the client area; Resize lays out Ramka at 513 x 480 from it
@@ -81,6 +81,11 @@ GeneratorControls TF_FFT::Controls() const {
           RBpila->isChecked(),    RBtrojkat->isChecked(), CB_dzielnik->isChecked()};
 }
 
+QSize TF_FFT::LeastSize() const {
+  // Resize's margins: 8 around the paint box, 4 beside the panel.
+  return {kLeastBoxWidth + 16 + Panel1->width(), Panel1->y() + Panel1->height() + 8};
+}
+
 void TF_FFT::Rysuj() { RunGuarded([this] { session_.Rysuj(); }, painting_); }
 
 void TF_FFT::Resize() {
@@ -90,7 +95,13 @@ void TF_FFT::Resize() {
   // Qt takes no negative sizes: a box narrower than nothing is applied as 0.
   Ramka->resize(std::max(0, ramkaWidth.value()), std::max(0, ramkaHeight.value()));
   Panel1->move((Int32(width()) - panelWidth - 4).value(), Panel1->y());
-  session_.Resize({Ramka->width(), Ramka->height()});
+  session_.Resize({Ramka->Box().width(), Ramka->Box().height()});
+}
+
+void TF_FFT::SetZoom(qreal zoom) {
+  Ramka->SetZoom(zoom);
+  // The session draws the box of box pixels at its new size.
+  RunGuarded([this] { session_.Resize({Ramka->Box().width(), Ramka->Box().height()}); });
 }
 
 void TF_FFT::PunktU(int x, int y) {
@@ -123,8 +134,9 @@ Canvas& TF_FFT::BeginPass(bool clearsWholeBox) {
   } catch (const std::bad_alloc&) {
     // A huge box on a machine short of memory: this request is refused, once; the window stays
     // usable, and a smaller size draws again.
-    throw PictureMemoryError(
-        tr("Za mało pamięci na obraz %1 × %2 pikseli; zmniejsz okno").arg(Ramka->width()).arg(Ramka->height()));
+    throw PictureMemoryError(tr("Za mało pamięci na obraz %1 × %2 pikseli; zmniejsz okno")
+                                 .arg(Ramka->Box().width())
+                                 .arg(Ramka->Box().height()));
   }
   canvas_.Begin(picture);
   return canvas_;

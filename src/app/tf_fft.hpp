@@ -56,11 +56,19 @@ class TF_FFT : public QWidget, private SessionView {
 
   // The client area the window was laid out for.
   QSize sizeHint() const override { return {634, 496}; }
+  // The least area that shows the whole panel of controls beside a paint box kLeastBoxWidth
+  // wide: below it the controls would be cut. The program's main window keeps to it; the
+  // window itself still lays out any size it is given.
+  static constexpr int kLeastBoxWidth = 200;
+  QSize LeastSize() const;
 
   // The handlers Qt's events reach; each reports a failure once, in a box.
   void Rysuj();               // the paint cycle: carries out the pending request
   void Resize();              // the window's client area changed size
   void PunktU(int x, int y);  // a mouse press in Ramka
+
+  // Presentation: Ramka drawn `zoom` times larger (PaintBox::SetZoom), its box laid out anew.
+  void SetZoom(qreal zoom);
 
   // Shows a lesson from a file: the generator's controls set to its settings, then the session
   // takes it as one step (Session::Otworz). Refused, the controls are put back and the failure

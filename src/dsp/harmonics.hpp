@@ -10,6 +10,11 @@
 
 namespace fourier {
 
+// A harmonic whose amplitude is not above this share of the tallest harmonic's has no phase
+// worth showing (the phase of rounding noise teaches nothing): the phase view draws no bar for
+// it, the readout and the CSV table give none.
+inline constexpr double kLeastPhasedAmplitude = 1e-9;
+
 // sqrt(re^2 + im^2) of harmonic h, in the spectrum's own units: a component A cos(pi h j/n + phi)
 // of the 2n samples gives n A. EOverflow when it does not fit a double.
 double HarmonicAmplitude(const TSampleArray& spectrum, Int32 h);

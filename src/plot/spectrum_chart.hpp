@@ -3,6 +3,7 @@
 // The amplitude spectrum as a bar chart in the bottom band, drawn from values worked out
 // beforehand: the geometry, the scale, the labels and each bar's amplitude.
 
+#include "dsp/harmonics.hpp"  // kLeastPhasedAmplitude
 #include "platform/canvas.hpp"
 #include "platform/sample_array.hpp"
 #include "plot/chart_geometry.hpp"
@@ -23,7 +24,6 @@ struct SpectrumChart {
 // phase, down for a negative one, degrees[i] of -180..180 over the half height; harmonics whose
 // amplitude is not above kLeastPhasedAmplitude of the peak get no bar (the phase of rounding
 // noise teaches nothing). "faza [deg]" in the box's top left corner. Otherwise as DrawSpectrum.
-inline constexpr double kLeastPhasedAmplitude = 1e-9;
 void DrawPhaseChart(Canvas& canvas, const SpectrumChart& chart, const PhaseScale& scale, const TSampleArray& degrees,
                     const TSampleArray& amplitudes);
 

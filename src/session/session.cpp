@@ -140,8 +140,22 @@ void Session::Step(StepName name, Act&& act) {
   EndStep();
 }
 
+namespace {
+
+// The step of "&Dodaj sin" names the waveform it added, so the Edycja menu tells a square wave
+// from a sine. Of several checked, the generator draws the last in this order, so it wins here.
+const char* AddedWaveformName(const GeneratorControls& generator) {
+  if (generator.Triangle) return FOURIER_TRANSLATE_NOOP("fourier::Session", "dodanie fali trójkątnej");
+  if (generator.Sawtooth) return FOURIER_TRANSLATE_NOOP("fourier::Session", "dodanie fali piłokształtnej");
+  if (generator.Impulses) return FOURIER_TRANSLATE_NOOP("fourier::Session", "dodanie impulsów");
+  if (generator.Square) return FOURIER_TRANSLATE_NOOP("fourier::Session", "dodanie fali prostokątnej");
+  return FOURIER_TRANSLATE_NOOP("fourier::Session", "dodanie sinusa");
+}
+
+}  // namespace
+
 void Session::Dodaj() {
-  Step({FOURIER_TRANSLATE_NOOP("fourier::Session", "dodanie sinusa")}, [this] {
+  Step({AddedWaveformName(generator_)}, [this] {
     state_.Mode = ModeAdd;
     Rysuj();
   });

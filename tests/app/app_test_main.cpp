@@ -4,9 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "app/process_setup.hpp"
+
+namespace {
+
+// Every test starts with nothing remembered, as a first run does, whichever ran before it.
+class ForgetSettings : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { QSettings().clear(); }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   fourier::SetUpProcess();
@@ -20,5 +30,6 @@ int main(int argc, char* argv[]) {
   qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
   return RUN_ALL_TESTS();
 }

@@ -29,6 +29,7 @@
 #include "dsp/tone.hpp"
 #include "pass/paint_cycle.hpp"
 #include "platform/qt/qt_canvas.hpp"
+#include "session/readout.hpp"
 
 namespace fourier {
 namespace {
@@ -66,21 +67,23 @@ Document NegativeConstant() {
   return document;
 }
 
-TEST(CsvReadBack, EveryFieldIsANumberAndTheRowsHoldTheSignalAndItsTransform) {
+TEST(CsvReadBack, TheRowsHoldTheSignalItsTransformAndTheReadoutsFigures) {
   const Document document = LessonDocument();
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("lekcja.csv"));
   ASSERT_EQ(ExportCsv(path, document), std::nullopt);
   const QStringList lines = ReadBack(QStringLiteral("csv"), path);
   ASSERT_EQ(lines.size(), 257);
-  EXPECT_EQ(lines[0], "sample,value,harmonic,period,re,im,amplitude,phase_deg");
+  EXPECT_EQ(lines[0], "sample,value,harmonic,period,re,im,magnitude,amplitude,phase_deg");
 
   double scale = 0;
   for (int i = 1; i <= 256; ++i) scale += std::abs(document.Signal[i]);
+  const std::vector<Readout> readouts = HarmonicReadouts(document);
+  int phased = 0;
   for (int j = 0; j < 256; ++j) {
     SCOPED_TRACE(j);
     const QStringList fields = lines[j + 1].split(QLatin1Char(' '));
-    ASSERT_EQ(fields.size(), 8);
+    ASSERT_EQ(fields.size(), 9);
     // The transform by its definition, F_h = sum_j x_j exp(+2 pi i h j / 256), summed directly.
     std::complex<long double> f = 0;
     for (int m = 0; m < 256; ++m) {
@@ -94,22 +97,37 @@ TEST(CsvReadBack, EveryFieldIsANumberAndTheRowsHoldTheSignalAndItsTransform) {
     EXPECT_NEAR(Parse(fields[4]), static_cast<double>(f.real()), 1e-13 * scale);
     EXPECT_NEAR(Parse(fields[5]), static_cast<double>(f.imag()), 1e-13 * scale);
     EXPECT_NEAR(Parse(fields[6]), static_cast<double>(std::abs(f)), 1e-13 * scale);
-    // The phase of A cos(2 pi h j / 256 + phi) is atan2(-im, re); only a harmonic that is there
-    // has one worth comparing.
-    if (std::abs(f) > 1e-9 * scale) {
+    // A component A cos(2 pi h j / 256 + phi) gives |F_h| = 128 A (256 A for the mean and h = 128).
+    const double amplitude = static_cast<double>(std::abs(f)) / (j == 0 || j == 128 ? 256 : 128);
+    EXPECT_NEAR(Parse(fields[7]), amplitude, 1e-15 * scale);
+    // Harmonics 1..127 read what the status bar reads out over their bars: the amplitude, and a
+    // phase exactly where the readout shows one.
+    const int h = j <= 128 ? j : 256 - j;
+    if (h >= 1 && h <= 127) {
+      const Readout& readout = readouts[static_cast<std::size_t>(h - 1)];
+      EXPECT_NEAR(Parse(fields[7]), readout.Amplitude, 1e-15 * scale);
+      EXPECT_EQ(fields[8] != QStringLiteral("empty"), readout.Phased);
+    }
+    // The phase of A cos(2 pi h j / 256 + phi) is atan2(-im, re).
+    if (fields[8] != QStringLiteral("empty")) {
+      ++phased;
       const double phase = static_cast<double>(std::atan2(-f.imag(), f.real())) * 180 / std::numbers::pi;
-      EXPECT_NEAR(std::remainder(Parse(fields[7]) - phase, 360.0), 0, 1e-9);
+      EXPECT_NEAR(std::remainder(Parse(fields[8]) - phase, 360.0), 0, 1e-9);
     }
   }
+  // Noise under the square wave gives every harmonic a phase worth showing.
+  EXPECT_EQ(phased, 256);
 }
 
-TEST(CsvReadBack, ANegativeMeanHasPhase180) {
+TEST(CsvReadBack, ANegativeMeanHasPhase180AndNothingElseAPhase) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("stała.csv"));
   ASSERT_EQ(ExportCsv(path, NegativeConstant()), std::nullopt);
   const QStringList lines = ReadBack(QStringLiteral("csv"), path);
   ASSERT_EQ(lines.size(), 257);
-  EXPECT_EQ(lines[1], "0.0 -1.0 0.0 inf -256.0 0.0 256.0 180.0");
+  // The constant -1: the mean's component is 1 cos(0 + 180 degrees).
+  EXPECT_EQ(lines[1], "0.0 -1.0 0.0 inf -256.0 0.0 256.0 1.0 180.0");
+  EXPECT_EQ(lines[2], "1.0 -1.0 1.0 256.0 0.0 0.0 0.0 0.0 empty");
 }
 
 TEST(WavReadBack, PythonsWaveReadsTwoSecondsOfTheToneAs16BitMonoAt44100) {

@@ -140,6 +140,10 @@ TEST_F(MainWindowTest, TheLessonsWindowIsTheCentralAreaBetweenTheMenusAndTheStat
   EXPECT_EQ(main->ActionPonow->shortcut(), QKeySequence(QKeySequence::Redo));
   EXPECT_FALSE(main->ActionZakoncz->shortcut().isEmpty());
   EXPECT_TRUE(MainWindow::AboutText().contains(QStringLiteral(FOURIER_VERSION)));
+  // The about box's licence and home: the real ones, no placeholder.
+  EXPECT_TRUE(MainWindow::AboutText().contains(QStringLiteral("GPL-3.0-or-later")));
+  EXPECT_TRUE(MainWindow::AboutText().contains(QStringLiteral("<a href=\"" FOURIER_HOMEPAGE "\">")));
+  EXPECT_FALSE(MainWindow::AboutText().contains(QStringLiteral("example.")));
   EXPECT_TRUE(errors.empty());
 }
 
@@ -182,18 +186,18 @@ TEST_P(UndoTest, UndoPutsBackTheDocumentAndRedoTheAction) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, UndoTest,
-    testing::Values(StepCase{"Zeruj", [](MainWindowTest& t) { t.Click(t.form->Kl_zero); }, "&Cofnij zerowanie"},
-                    StepCase{"DodajSin", [](MainWindowTest& t) { t.Click(t.form->Kl_plus); }, "&Cofnij dodanie sinusa"},
-                    StepCase{"DodajSzum", [](MainWindowTest& t) { t.Click(t.form->Kl_szum); }, "&Cofnij dodanie szumu"},
-                    StepCase{"Click", [](MainWindowTest& t) { t.ClickRamka(t.OnHarmonic(3)); },
-                             "&Cofnij zmianę harmonicznej 3"},
-                    StepCase{"Key",
-                             [](MainWindowTest& t) {
-                               t.form->Ramka->setFocus();
-                               QTest::keyClick(t.form->Ramka, Qt::Key_Right);
-                               QTest::keyClick(t.form->Ramka, Qt::Key_Delete);
-                             },
-                             "&Cofnij usunięcie harmonicznej 1"}),
+    testing::Values(
+        StepCase{"Zeruj", [](MainWindowTest& t) { t.Click(t.form->Kl_zero); }, "&Cofnij zerowanie"},
+        StepCase{"DodajSin", [](MainWindowTest& t) { t.Click(t.form->Kl_plus); }, "&Cofnij dodanie fali prostokątnej"},
+        StepCase{"DodajSzum", [](MainWindowTest& t) { t.Click(t.form->Kl_szum); }, "&Cofnij dodanie szumu"},
+        StepCase{"Click", [](MainWindowTest& t) { t.ClickRamka(t.OnHarmonic(3)); }, "&Cofnij zmianę harmonicznej 3"},
+        StepCase{"Key",
+                 [](MainWindowTest& t) {
+                   t.form->Ramka->setFocus();
+                   QTest::keyClick(t.form->Ramka, Qt::Key_Right);
+                   QTest::keyClick(t.form->Ramka, Qt::Key_Delete);
+                 },
+                 "&Cofnij usunięcie harmonicznej 1"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(MainWindowTest, ResizingAndTheGeneratorAreNoSteps) {
@@ -424,7 +428,7 @@ TEST_F(MainWindowTest, ViewsRedrawTheChartAndTheAmplitudeViewComesBackUnchanged)
   EXPECT_EQ(form->Ramka->Shown(), amplitude);
   // A view is no step and changes nothing.
   EXPECT_EQ(Doc(), document);
-  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie sinusa"));
+  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie fali prostokątnej"));
 }
 
 TEST_F(MainWindowTest, AClickInThePhaseViewSetsThePhaseAndKeepsTheAmplitude) {
@@ -706,7 +710,7 @@ TEST_F(MainWindowTest, TheChallengeScoresTheSignalAndLeavingGivesBackTheLesson) 
   EXPECT_TRUE(main->ActionNormalizuj->isChecked());
   EXPECT_TRUE(main->ActionNormalizuj->isEnabled());
   EXPECT_EQ(Doc(), mine);
-  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie sinusa"));
+  EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie fali prostokątnej"));
   EXPECT_EQ(form->Ramka->Shown(), Fresh());
   EXPECT_TRUE(errors.empty());
 }

@@ -1,7 +1,8 @@
 // A seeded random stream of what a person can do to the real window (offscreen): presses and
 // double clicks anywhere in the paint box, drags across it, the pointer passing over it, the
 // buttons and their accelerators, the scroll bar by mouse and keys, the radio buttons, the
-// chart's keys, undo and redo, the chart's views, playing the tone, resizes from 1 x 1 to
+// chart's keys, undo and redo, the chart's views, playing the tone (F5, Space on the chart),
+// full screen and the presentation, the manual, printing to a PDF file, resizes from 1 x 1 to
 // 4000 x 3000, hiding, showing and minimising, on the main window. After every event:
 //  - the request was carried out (Mode is idle), unless the window is hidden or minimised and
 //    its new size waits for the repaint that showing it brings;
@@ -18,10 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QFile>
 #include <QWindow>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +35,7 @@
 #include <string>
 
 #include "app/error_box.hpp"
+#include "app/help_window.hpp"
 #include "app/main_window.hpp"
 #include "app/pulse_server.hpp"
 #include "app/tf_fft.hpp"
@@ -82,8 +85,12 @@ class Monkey {
     if (pick < 11900) return ChartKey(what);
     if (pick < 11960) return Hover(what);
     if (pick < 11975) return PlayStop(what);
+    if (pick < 11990) return Desktop(what);
     return TermByTerm(what);
   }
+
+  // How many prints to PDF the stream made.
+  uint64_t Prints() const { return prints_; }
 
  private:
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -94,13 +101,14 @@ class Monkey {
   }
 
   // The chart's figures at the paint box's size, worked out here from the layout's rules rather
-  // than asked of the program, so that the presses do not share its mistakes.
+  // than asked of the program, so that the presses do not share its mistakes. In box pixels:
+  // the presentation draws each of them Zoom() widget pixels wide (At).
   struct ChartFigures {
     int width, height, areaHeight, barWidth, barOrigin, base;
   };
   ChartFigures Figures() const {
-    const int width = w_.Ramka->width();
-    const int height = w_.Ramka->height();
+    const int width = w_.Ramka->Box().width();
+    const int height = w_.Ramka->Box().height();
     const int areaWidth = width - 20;
     const int areaHeight = height - 60;
     const int barWidth = std::max(1, areaWidth / 128);
@@ -110,8 +118,14 @@ class Monkey {
   // A point in the paint box, mostly in the chart's columns, now and then anywhere near it.
   QPoint PointInRamka() {
     const auto [width, height, areaHeight, barWidth, barOrigin, base] = Figures();
-    if (Uniform(0, 3) == 0) return {Uniform(-20, width + 20), Uniform(-20, height + 20)};
-    return {barOrigin + barWidth * Uniform(1, 129) + Uniform(0, barWidth - 1), Uniform(std::min(0, base), base + 3)};
+    if (Uniform(0, 3) == 0) return At(Uniform(-20, width + 20), Uniform(-20, height + 20));
+    return At(barOrigin + barWidth * Uniform(1, 129) + Uniform(0, barWidth - 1), Uniform(std::min(0, base), base + 3));
+  }
+
+  // The widget's point that shows box pixel x, y.
+  QPoint At(int x, int y) const {
+    const qreal zoom = w_.Ramka->Zoom();
+    return {static_cast<int>(std::floor(x * zoom)), static_cast<int>(std::floor(y * zoom))};
   }
 
   // A press, a few moves with the button held, a release: every column crossed is edited.
@@ -158,6 +172,50 @@ class Monkey {
   int PlayStop(std::string& what) {
     what = m_.ActionOdtwarzaj->isChecked() ? "stop the tone" : "play the tone";
     m_.ActionOdtwarzaj->trigger();
+    return 1;
+  }
+
+  // What the desktop adds around the lesson: the tone by F5 or by Space on the chart, full
+  // screen (F11) and the presentation, the manual (F1) opened and closed, and a print to a PDF
+  // file of the run's own (what Plik → Drukuj... does once its dialog is accepted).
+  int Desktop(std::string& what) {
+    switch (Uniform(0, 7)) {
+      case 0:
+        what = "F5";
+        QTest::keyClick(m_.windowHandle(), Qt::Key_F5);
+        break;
+      case 1:
+        what = "Space on the chart";
+        w_.Ramka->setFocus();
+        QTest::keyClick(w_.Ramka, Qt::Key_Space);
+        break;
+      case 2:
+      case 3:
+        what = m_.ActionPrezentacja->isChecked() ? "presentation left" : "presentation";
+        m_.ActionPrezentacja->trigger();
+        break;
+      case 4:
+        what = m_.ActionPelnyEkran->isChecked() ? "full screen left by F11" : "full screen by F11";
+        QTest::keyClick(m_.windowHandle(), Qt::Key_F11);
+        break;
+      case 5:
+        if (m_.Help != nullptr && m_.Help->isVisible()) {
+          what = "manual closed";
+          m_.Help->close();
+        } else {
+          what = "manual by F1";
+          QTest::keyClick(m_.windowHandle(), Qt::Key_F1);
+        }
+        break;
+      default: {
+        what = "printed to PDF";
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(files_.filePath(QStringLiteral("monkey.pdf")));
+        m_.PrintTo(printer);
+        ++prints_;
+      }
+    }
     return 1;
   }
 
@@ -317,10 +375,10 @@ class Monkey {
     what = std::string(twice ? "double click" : "press") + " in Ramka at " + std::to_string(x) + ", " +
            std::to_string(y) + " of " + std::to_string(width) + " x " + std::to_string(height);
     if (twice) {
-      QTest::mouseDClick(w_.Ramka, button, {}, QPoint(x, y));
+      QTest::mouseDClick(w_.Ramka, button, {}, At(x, y));
       return 2;
     }
-    QTest::mouseClick(w_.Ramka, button, {}, QPoint(x, y));
+    QTest::mouseClick(w_.Ramka, button, {}, At(x, y));
     return 1;
   }
 
@@ -328,14 +386,14 @@ class Monkey {
   // refused (each press makes it about three times the tallest), as a student who keeps
   // clicking at the top of the window does.
   int Hammer(std::string& what) {
-    const int width = w_.Ramka->width();
+    const int width = w_.Ramka->Box().width();
     const int areaWidth = width - 20;
     const int barWidth = std::max(1, areaWidth / 128);
     const int x = (areaWidth - barWidth * 128) / 2 + 10 + barWidth * Uniform(2, 128);
     const std::size_t before = boxes_();
     int presses = 0;
     while (boxes_() == before && presses < 1500) {
-      QTest::mouseClick(w_.Ramka, Qt::LeftButton, {}, QPoint(x, 1));
+      QTest::mouseClick(w_.Ramka, Qt::LeftButton, {}, At(x, 1));
       ++presses;
     }
     what = "hammer at x " + std::to_string(x) + " of " + std::to_string(width) + ": " + std::to_string(presses) +
@@ -468,6 +526,7 @@ class Monkey {
   std::mt19937_64 random_;
   std::function<std::size_t()> boxes_;
   QTemporaryDir files_;  // the files the monkey saves and opens
+  uint64_t prints_ = 0;
 };
 
 // What a fresh redraw of the document shows at the paint box's size and ratio. One canvas
@@ -483,7 +542,8 @@ class FreshRedraw {
     picture_.fill(w.Ramka->palette().color(QPalette::Window));
     canvas_.Begin(&picture_);
     const GeneratorControls controls = w.Lesson().Generator();
-    RedrawDocument(w.State(), canvas_, w.Ramka->width(), w.Ramka->height(), controls, w.View(), w.Lesson().Window());
+    const QSize box = w.Ramka->Box();  // the widget's size but in the presentation
+    RedrawDocument(w.State(), canvas_, box.width(), box.height(), controls, w.View(), w.Lesson().Window());
     canvas_.End();
     return picture_;
   }
@@ -524,6 +584,19 @@ Match Compare(const QImage& shown, const QImage& fresh, int areaWidth) {
     }
   }
   return match;
+}
+
+// The dashed frame of the chart's keyboard focus along the box's edge, `ring` device pixels
+// wide, is no part of the picture: the screen's pixels there are taken from the fresh one.
+void TakeEdge(QImage& screen, const QImage& fresh, int ring) {
+  for (int y = 0; y < screen.height(); ++y) {
+    auto* to = reinterpret_cast<QRgb*>(screen.scanLine(y));
+    const auto* from = reinterpret_cast<const QRgb*>(fresh.constScanLine(y));
+    const bool whole = y < ring || y >= screen.height() - ring;
+    for (int x = 0; x < screen.width(); ++x) {
+      if (whole || x < ring || x >= screen.width() - ring) to[x] = from[x];
+    }
+  }
 }
 
 bool Finite(const TSampleArray& a) {
@@ -590,11 +663,11 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
     // A pass redraws only the bands of its request, so it can equal a full redraw only where
     // the bands keep apart. "czas [s]" stands 20 px above its band's lower edge, and spills
     // over the band above when the top band is lower than that: AreaHeight below 150.
-    const bool bandsApart = LayOutBands(w.Ramka->width(), w.Ramka->height()).AreaHeight >= 150;
-    if (newBoxes == 0 && w.State().Mode == ModeIdle && w.Ramka->width() > 0 && bandsApart &&
-        !w.Ramka->Shown().isNull()) {
+    const QSize box = w.Ramka->Box();  // in the presentation, half the widget's size
+    const bool bandsApart = LayOutBands(box.width(), box.height()).AreaHeight >= 150;
+    if (newBoxes == 0 && w.State().Mode == ModeIdle && box.width() > 0 && bandsApart && !w.Ramka->Shown().isNull()) {
       const QImage& fresh = freshRedraw.Of(w);
-      Match match = Compare(w.Ramka->Shown(), fresh, w.Ramka->width() - 20);
+      Match match = Compare(w.Ramka->Shown(), fresh, box.width() - 20);
       // What the screen shows of the paint box, which a pass repaints only in part: at whole
       // display scales, where the box covers whole device pixels of the window.
       const qreal ratio = w.devicePixelRatioF();
@@ -612,10 +685,12 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
                             ->grabWindow(window->winId(), origin.x(), origin.y(), w.Ramka->width(), w.Ramka->height())
                             .toImage()
                             .convertToFormat(QImage::Format_RGB32);
-        // Just shown or restored, the window may not be on the screen at its size yet.
+        // Just shown or restored, the window may not be on the screen at its size yet; in the
+        // presentation a box of an odd width leaves a strip beside the picture.
         if (screen.size() == fresh.size()) {
-          screen.setDevicePixelRatio(ratio);
-          if (Compare(screen, fresh, w.Ramka->width() - 20) == Match::Different) match = Match::Different;
+          if (w.Ramka->hasFocus()) TakeEdge(screen, fresh, static_cast<int>(std::ceil(ratio)));
+          screen.setDevicePixelRatio(fresh.devicePixelRatio());
+          if (Compare(screen, fresh, box.width() - 20) == Match::Different) match = Match::Different;
           if (match == Match::Different && !dump.isEmpty()) screen.save(dump + QStringLiteral("/screen.png"));
           ++screensCompared;
         }
@@ -633,11 +708,11 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
   }
   std::printf(
       "monkey: seed %llu, %llu events, %llu boxes, %llu pictures compared (%llu differing only on a narrow band's "
-      "edge, %llu also on the screen), scale %.2f\n",
+      "edge, %llu also on the screen), scale %.2f, %llu prints\n",
       static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events),
       static_cast<unsigned long long>(boxesShown), static_cast<unsigned long long>(picturesCompared),
       static_cast<unsigned long long>(narrowEdges), static_cast<unsigned long long>(screensCompared),
-      window->devicePixelRatioF());
+      window->devicePixelRatioF(), static_cast<unsigned long long>(monkey.Prints()));
   window.reset();
   SetErrorPresenter(nullptr);
   SetRandomizeClock(nullptr);

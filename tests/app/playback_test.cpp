@@ -154,6 +154,39 @@ TEST(Playback, TheWindowPlaysItsSignalAndIsHeardChangingWithEveryClick) {
   SetErrorPresenter(nullptr);
 }
 
+// F5 and Space on the chart play and stop the tone as the menu does, and the status bar shows
+// "▶ Odtwarzanie" for exactly as long as it plays.
+TEST(Playback, F5AndSpaceOnTheChartPlayAndTheStatusBarSaysSo) {
+  SetErrorPresenter([](const QString& caption, const QString& text) {
+    ADD_FAILURE() << caption.toStdString() << ": " << text.toStdString();
+  });
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(window.ActionOdtwarzaj->isEnabled()) << window.SoundProblem->text().toStdString();
+  EXPECT_FALSE(window.PlayingMark->isVisible());
+
+  QTest::keyClick(window.windowHandle(), Qt::Key_F5);
+  EXPECT_TRUE(window.Sound->Playing());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.PlayingMark->isVisible(); }, 5000));
+  EXPECT_EQ(window.PlayingMark->text(), QStringLiteral("▶ Odtwarzanie"));
+  QTest::keyClick(window.windowHandle(), Qt::Key_F5);
+  EXPECT_FALSE(window.Sound->Playing());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PlayingMark->isVisible(); }, 5000));
+
+  window.Form->Ramka->setFocus();
+  QTest::keyClick(window.Form->Ramka, Qt::Key_Space);
+  EXPECT_TRUE(window.Sound->Playing());
+  EXPECT_TRUE(window.ActionOdtwarzaj->isChecked());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.PlayingMark->isVisible(); }, 5000));
+  QTest::keyClick(window.Form->Ramka, Qt::Key_Space);
+  EXPECT_FALSE(window.Sound->Playing());
+  EXPECT_FALSE(window.ActionOdtwarzaj->isChecked());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PlayingMark->isVisible(); }, 5000));
+  SetErrorPresenter(nullptr);
+}
+
 }  // namespace
 }  // namespace fourier
 

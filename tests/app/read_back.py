@@ -3,7 +3,8 @@
 and prints what it found for the C++ test to compare, floats as repr() so they read back exactly.
 
   read_back.py csv PATH   the header line, then each row's fields converted with float(), as
-                          numpy.loadtxt(PATH, delimiter=",", skiprows=1) would, space-separated
+                          numpy.genfromtxt(PATH, delimiter=",", skip_header=1) would,
+                          space-separated; an empty field (a phase not shown) as "empty"
   read_back.py wav PATH   "channels sample_width rate frames compression", then each frame
 """
 import csv
@@ -20,7 +21,7 @@ def read_csv(path):
     for number, row in enumerate(rows[1:], start=2):
         if len(row) != len(header):
             sys.exit(f"line {number}: {len(row)} fields, the header has {len(header)}")
-        print(" ".join(repr(float(field)) for field in row))
+        print(" ".join(repr(float(field)) if field else "empty" for field in row))
 
 
 def read_wav(path):

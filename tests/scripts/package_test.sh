@@ -4,7 +4,8 @@
 # scratch root (dpkg -x) it holds the program, its desktop entry, icon, AppStream metadata and
 # manual page where the desktop looks for them and nothing else; the entry and the metadata
 # pass their validators and agree with each other; the manual page formats without warnings;
-# and the installed program answers --version and --help without a display.
+# lintian finds no error; the installed program answers --version and --help without a display;
+# and `make package` installs only what building and packing need.
 #   package_test.sh BUILD_DIR VERSION
 set -uo pipefail
 build=$1
@@ -50,7 +51,8 @@ desktops=("$root"/usr/share/applications/*.desktop)
 id=$(basename "${desktops[0]}" .desktop)
 expected=$(printf '%s\n' usr/bin/fourier "usr/share/applications/$id.desktop" \
   usr/share/icons/hicolor/scalable/apps/fourier.svg "usr/share/metainfo/$id.metainfo.xml" \
-  "usr/share/mime/packages/$id.xml" usr/share/man/man1/fourier.1.gz | sort)
+  "usr/share/mime/packages/$id.xml" usr/share/man/man1/fourier.1.gz \
+  usr/share/doc/fourier/copyright usr/share/doc/fourier/changelog.gz | sort)
 found=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 [[ $found == "$expected" ]] || fail "files in the package:"$'\n'"$found"$'\n'"expected:"$'\n'"$expected"
 [[ -x $root/usr/bin/fourier ]] || fail "usr/bin/fourier is not executable"
@@ -86,6 +88,28 @@ zcat "$root/usr/share/man/man1/fourier.1.gz" >"$scratch/fourier.1"
 LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$scratch/fourier.1" 2>"$scratch/groff"
 [[ -s $scratch/groff ]] && fail "groff warns about the manual page:"$'\n'"$(<"$scratch/groff")"
 grep -q "^\.TH FOURIER 1 .*\"Fourier $version\"" "$scratch/fourier.1" || fail "the manual page does not name version $version"
+
+# Debian's own checks: no error. Warnings and the rest are printed for the packager to read.
+if ! lintian --no-tag-display-limit --info "$deb" >"$scratch/lintian" 2>&1 && ! grep -q '^E: ' "$scratch/lintian"; then
+  fail "lintian did not run:"$'\n'"$(<"$scratch/lintian")"
+fi
+grep -q '^E: ' "$scratch/lintian" && fail "lintian reports errors:"$'\n'"$(<"$scratch/lintian")"
+cat "$scratch/lintian"
+# The licence: machine-readable, GPL-3+ for every file, and the same in the metadata.
+grep -q '^License: GPL-3+$' "$root/usr/share/doc/fourier/copyright" || fail "the copyright file names no GPL-3+"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metadata's licence is not GPL-3.0-or-later"
+grep -rqi 'example\.\(org\|com\)' "$root" <(dpkg-deb -f "$deb") && fail "a placeholder address is left in the package"
+zcat "$root/usr/share/doc/fourier/changelog.gz" | head -1 | grep -q "^fourier ($version) " || fail "the changelog does not start at $version"
+
+# `make package` installs the build and packaging tools, not the tests' toolchain.
+deps=$(dirname "$0")/../../scripts/install-deps
+needs=$("$deps" package --list) || fail "install-deps package --list failed"
+for tool in libgtest-dev libbenchmark-dev clang emscripten chromium lintian xvfb; do
+  grep -qx "$tool" <<<"$needs" && fail "make package would install $tool"
+done
+for tool in cmake g++ qt6-base-dev dpkg-dev; do
+  grep -qx "$tool" <<<"$needs" || fail "make package would not install $tool"
+done
 
 # The installed program, with no display at all.
 bare() { timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/fourier" "$@"; }

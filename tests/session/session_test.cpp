@@ -56,7 +56,7 @@ TEST_F(SessionTest, TheLessonRemovesTheSquareWavesThirdAndFifthHarmonics) {
 
   ASSERT_EQ(session.Steps().Count(), 4);  // the generator is no step
   EXPECT_EQ(std::string(session.Steps().Step(0).Name.Source), "zerowanie");
-  EXPECT_EQ(std::string(session.Steps().Step(1).Name.Source), "dodanie sinusa");
+  EXPECT_EQ(std::string(session.Steps().Step(1).Name.Source), "dodanie fali prostokątnej");
   EXPECT_EQ(session.Steps().Step(3).Name, (StepName{"zmianę harmonicznej %1", 5}));
   EXPECT_EQ(session.State().Mode, ModeIdle);
 }
@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, UndoTest,
     testing::Values(
         StepCase{"Zeruj", ChartView::Amplitude, [](SessionTest& t) { t.session.Zeruj(); }, {"zerowanie"}},
-        StepCase{"DodajSin", ChartView::Amplitude, [](SessionTest& t) { t.session.Dodaj(); }, {"dodanie sinusa"}},
+        StepCase{"DodajSquare", ChartView::Amplitude, [](SessionTest& t) { t.session.Dodaj(); },
+                 {"dodanie fali prostokątnej"}},
         StepCase{"DodajSzum", ChartView::Amplitude, [](SessionTest& t) { t.session.Dodaj_szum(); }, {"dodanie szumu"}},
         StepCase{"Click", ChartView::Amplitude, [](SessionTest& t) { t.Click(SessionTest::OnHarmonic(3, 20)); },
                  kHarmonic3},

@@ -83,7 +83,7 @@ class PageOutputTest(page_case.PageCase):
             self.element("#save-csv").click()
             page = self.wait_for_file(folder, "fourier.csv").decode().split("\n")
             core = self.core(*self.LESSON, "noise")["csv"].split("\n")
-            self.assertEqual(page[0], "sample,value,harmonic,period,re,im,amplitude,phase_deg")
+            self.assertEqual(page[0], "sample,value,harmonic,period,re,im,magnitude,amplitude,phase_deg")
             self.assertEqual(len(page), len(core))
             for row, (a, b) in enumerate(zip(page[1:], core[1:])):
                 for x, y in zip(a.split(","), b.split(",")):
