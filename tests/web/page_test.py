@@ -109,7 +109,7 @@ class PageTest(page_case.PageCase):
         self.assertEqual(self.js("return document.documentElement.lang"), "en")
         self.play_lesson()
         self.assertEqual(self.element("#undo").text, english("fourier::MainWindow", "&Cofnij %1")
-                         .replace("%1", words["fourier::Session"]["dodanie sinusa"]))
+                         .replace("%1", words["fourier::Session"]["dodanie fali prostokątnej"]))
         # A readout in English numbers: a decimal point.
         x, y = self.core("bar", 1)["bars"][0]
         self.js("""const c = document.getElementById('ramka'), r = c.getBoundingClientRect();
