@@ -61,7 +61,7 @@ found=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 # The desktop entry and the metadata: valid, and pointing at each other, the program and the icon.
 desktop=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-if ! desktop-file-validate "$desktop" >"$scratch/dfv" 2>&1 || grep -qE ': (error|warning):' "$scratch/dfv"; then
+if ! desktop-file-validate "$desktop" >"$scratch/dfv" 2>&1 || grep -qE ': (error|warning|hint):' "$scratch/dfv"; then
   fail "desktop-file-validate:"$'\n'"$(<"$scratch/dfv")"
 fi
 entry() { sed -n "s/^$1=//p" "$desktop"; }
