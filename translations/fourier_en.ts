@@ -4,7 +4,7 @@
 <context>
     <name>fourier::CommandLine</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="27"/>
+        <location filename="../src/app/command_line.cpp" line="28"/>
         <source>%1: %2
 Więcej: „%1 --help”.
 </source>
@@ -13,12 +13,12 @@ Try &apos;%1 --help&apos; for more information.
 </translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="91"/>
+        <location filename="../src/app/command_line.cpp" line="119"/>
         <source>Nieoczekiwany argument „%1”: jeden plik naraz.</source>
         <translation>Unexpected argument &apos;%1&apos;: one file at a time.</translation>
     </message>
     <message>
-        <location filename="../src/app/command_line.cpp" line="98"/>
+        <location filename="../src/app/command_line.cpp" line="126"/>
         <source>Nieznany język „%1” dla --lang; do wyboru: %2.</source>
         <translation>Unknown language &apos;%1&apos; for --lang; choose one of: %2.</translation>
     </message>
@@ -396,7 +396,7 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::HelpWindow</name>
     <message>
-        <location filename="../src/app/help_window.cpp" line="31"/>
+        <location filename="../src/app/help_window.cpp" line="29"/>
         <source>Fourier — podręcznik</source>
         <translation>Fourier — manual</translation>
     </message>
@@ -674,32 +674,32 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::LessonPanel</name>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="59"/>
+        <location filename="../src/app/lesson_panel.cpp" line="91"/>
         <source>Wstecz</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="60"/>
+        <location filename="../src/app/lesson_panel.cpp" line="92"/>
         <source>Dalej</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="61"/>
+        <location filename="../src/app/lesson_panel.cpp" line="93"/>
         <source>Zakończ lekcję</source>
         <translation>End the lesson</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="80"/>
+        <location filename="../src/app/lesson_panel.cpp" line="112"/>
         <source>Lekcja skończona</source>
         <translation>Lesson done</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="81"/>
+        <location filename="../src/app/lesson_panel.cpp" line="113"/>
         <source>Wszystkie kroki za tobą. Wróć do nich przyciskiem Wstecz albo zakończ lekcję.</source>
         <translation>You have been through every step. Go back to them with Back, or end the lesson.</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="84"/>
+        <location filename="../src/app/lesson_panel.cpp" line="116"/>
         <source>Krok %1 z %2</source>
         <translation>Step %1 of %2</translation>
     </message>
@@ -707,282 +707,288 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="87"/>
+        <location filename="../src/app/main_window.cpp" line="90"/>
         <source>Zapisz obraz</source>
         <translation>Save the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="87"/>
+        <location filename="../src/app/main_window.cpp" line="90"/>
         <source>Obraz PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="88"/>
+        <location filename="../src/app/main_window.cpp" line="91"/>
         <source>Zapisz obraz wektorowy</source>
         <translation>Save the vector picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="88"/>
+        <location filename="../src/app/main_window.cpp" line="91"/>
         <source>Obraz SVG (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="89"/>
+        <location filename="../src/app/main_window.cpp" line="92"/>
         <source>Zapisz dane</source>
         <translation>Save the data</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="89"/>
+        <location filename="../src/app/main_window.cpp" line="92"/>
         <source>Dane CSV (*.csv)</source>
         <translation>CSV data (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="90"/>
+        <location filename="../src/app/main_window.cpp" line="93"/>
         <source>Zapisz dźwięk</source>
         <translation>Save the sound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="90"/>
+        <location filename="../src/app/main_window.cpp" line="93"/>
         <source>Dźwięk WAV (*.wav)</source>
         <translation>WAV sound (*.wav)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="175"/>
+        <location filename="../src/app/main_window.cpp" line="178"/>
         <source>O programie</source>
         <translation>About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="182"/>
+        <location filename="../src/app/main_window.cpp" line="185"/>
         <source>&amp;Plik</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="183"/>
+        <location filename="../src/app/main_window.cpp" line="186"/>
         <source>Zapisz &amp;obraz PNG...</source>
         <translation>Save the &amp;picture as PNG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="184"/>
+        <location filename="../src/app/main_window.cpp" line="187"/>
         <source>Zapisz obraz &amp;SVG...</source>
         <translation>Save the picture as S&amp;VG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="185"/>
+        <location filename="../src/app/main_window.cpp" line="188"/>
         <source>Zapisz &amp;dane CSV...</source>
         <translation>Save the &amp;data as CSV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="186"/>
+        <location filename="../src/app/main_window.cpp" line="189"/>
         <source>Zapisz dźwięk &amp;WAV...</source>
         <translation>Save the sound as &amp;WAV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="187"/>
+        <location filename="../src/app/main_window.cpp" line="190"/>
         <source>Za&amp;kończ</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="188"/>
+        <location filename="../src/app/main_window.cpp" line="191"/>
         <source>&amp;Edycja</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="190"/>
+        <location filename="../src/app/main_window.cpp" line="193"/>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Copy the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="191"/>
+        <location filename="../src/app/main_window.cpp" line="194"/>
         <source>&amp;Widok</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="192"/>
+        <location filename="../src/app/main_window.cpp" line="195"/>
         <source>Widmo &amp;amplitudowe</source>
         <translation>&amp;Amplitude spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="193"/>
+        <location filename="../src/app/main_window.cpp" line="196"/>
         <source>Widmo &amp;fazowe</source>
         <translation>&amp;Phase spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="194"/>
+        <location filename="../src/app/main_window.cpp" line="197"/>
         <source>Widmo w &amp;decybelach</source>
         <translation>Spectrum in &amp;decibels</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="224"/>
+        <location filename="../src/app/main_window.cpp" line="227"/>
         <source>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, kliknij prążek, aby zmienić harmoniczną.&lt;/p&gt;&lt;p&gt;Licencja: GNU General Public License, wersja 3 lub późniejsza (GPL-3.0-or-later). Program jest wolnym oprogramowaniem, rozpowszechnianym bez żadnej gwarancji.&lt;/p&gt;&lt;p&gt;Strona projektu i zgłaszanie błędów: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;The discrete Fourier transform in 256 samples: build a signal, see its spectrum, click a bar to change a harmonic.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). The program is free software, distributed without any warranty.&lt;/p&gt;&lt;p&gt;The project&apos;s home and bug reports: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="289"/>
+        <location filename="../src/app/main_window.cpp" line="292"/>
         <source>▶ Odtwarzanie</source>
         <translation>▶ Playing</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="290"/>
+        <location filename="../src/app/main_window.cpp" line="293"/>
         <source>Dźwięk gra; F5 lub spacja na wykresie zatrzymuje go</source>
         <translation>The tone is playing; F5 or Space on the chart stops it</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="101"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="120"/>
         <source>&amp;Normalizuj sygnał po edycji</source>
         <translation>&amp;Normalize the signal after an edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="102"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="121"/>
         <source>Po kliknięciu lub klawiszu sygnał wraca do zakresu 5; bez tego zmienia się tylko jedna harmoniczna</source>
         <translation>After a click or a key the signal goes back to a range of 5; without it only one harmonic changes</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="103"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="122"/>
         <source>&amp;Harmoniczne</source>
         <translation>&amp;Harmonic table</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="104"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="123"/>
         <source>&amp;Osie</source>
         <translation>A&amp;xes</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="105"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="124"/>
         <source>O&amp;kno</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="107"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="126"/>
         <source>&amp;prostokątne</source>
         <translation>&amp;rectangular</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="108"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="127"/>
         <source>&amp;Hann</source>
         <translation>&amp;Hann</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="109"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="128"/>
         <source>Ha&amp;mming</source>
         <translation>Ha&amp;mming</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="110"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="129"/>
         <source>&amp;Blackman</source>
         <translation>&amp;Blackman</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="111"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="130"/>
         <source>Skale wartości, numery harmonicznych, znaczniki fazy i poziomu oraz sygnał sprzed ostatniej zmiany, nad obrazem</source>
         <translation>Value scales, harmonic numbers, phase and level marks and the signal before the last change, over the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="112"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="131"/>
         <source>Harmoniczne</source>
         <translation>Harmonics</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="196"/>
+        <location filename="../src/app/main_window.cpp" line="199"/>
         <source>&amp;Język</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="198"/>
+        <location filename="../src/app/main_window.cpp" line="201"/>
         <source>Dźwię&amp;k</source>
         <translation>S&amp;ound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="199"/>
+        <location filename="../src/app/main_window.cpp" line="202"/>
         <source>&amp;Odtwarzaj</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="114"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="133"/>
         <source>&amp;Lekcje</source>
         <translation>&amp;Lessons</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="115"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="134"/>
         <source>&amp;Wyzwanie</source>
         <translation>&amp;Challenge</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="116"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="135"/>
         <source>Zbuduj sygnał narysowany na szaro, zaczynając od płaskiego widma</source>
         <translation>Build the signal drawn in gray, starting from a flat spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="117"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="136"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="138"/>
         <source>&amp;Następny poziom</source>
         <translation>&amp;Next level</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="122"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="137"/>
+        <source>Wyzwanie</source>
+        <translation>Challenge</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_teaching.cpp" line="143"/>
         <source>Lekcja</source>
         <translation>Lesson</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="202"/>
+        <location filename="../src/app/main_window.cpp" line="205"/>
         <source>Pomo&amp;c</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="203"/>
+        <location filename="../src/app/main_window.cpp" line="206"/>
         <source>&amp;O programie</source>
         <translation>&amp;About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="214"/>
+        <location filename="../src/app/main_window.cpp" line="217"/>
         <source>&amp;Cofnij</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="214"/>
+        <location filename="../src/app/main_window.cpp" line="217"/>
         <source>&amp;Cofnij %1</source>
         <translation>&amp;Undo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="215"/>
+        <location filename="../src/app/main_window.cpp" line="218"/>
         <source>&amp;Ponów</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="215"/>
+        <location filename="../src/app/main_window.cpp" line="218"/>
         <source>&amp;Ponów %1</source>
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="292"/>
+        <location filename="../src/app/main_window.cpp" line="295"/>
         <source>Bez dźwięku</source>
         <translation>No sound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="142"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="171"/>
         <source>fala prostokątna</source>
         <translation>square wave</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="143"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="172"/>
         <source>piła</source>
         <translation>sawtooth</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="144"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="173"/>
         <source>trójkąt</source>
         <translation>triangle</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="145"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="174"/>
         <source>suma harmonicznych</source>
         <translation>sum of harmonics</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="149"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="178"/>
         <source>Poziom %1 (%2) rozwiązany, błąd %3 %: Lekcje → Następny poziom</source>
         <translation>Level %1 (%2) solved, error %3 %: Lessons → Next level</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="156"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="185"/>
         <source>Poziom %1 (%2): błąd %3 %, do poprawy: %4</source>
         <translation>Level %1 (%2): error %3 %, still wrong: %4</translation>
     </message>
@@ -1022,12 +1028,12 @@ and a click on a bar to change that harmonic.
         <translation>Pr&amp;esentation</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="66"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="67"/>
         <source>Obraz dwa razy większy, z grubszymi liniami i większymi napisami, na pełnym ekranie</source>
         <translation>The picture twice as large, with thicker lines and larger texts, on the full screen</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="67"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="68"/>
         <source>&amp;Podręcznik</source>
         <translation>&amp;Manual</translation>
     </message>
@@ -1134,7 +1140,7 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::Readout</name>
     <message>
-        <location filename="../src/app/accessibility.cpp" line="42"/>
+        <location filename="../src/app/accessibility.cpp" line="43"/>
         <source>%1 próbki</source>
         <translation>%1 samples</translation>
     </message>
@@ -1187,58 +1193,58 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::Session</name>
     <message>
-        <location filename="../src/session/session.cpp" line="144"/>
+        <location filename="../src/session/session.cpp" line="148"/>
         <source>dodanie fali trójkątnej</source>
         <translation>adding a triangle wave</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="145"/>
+        <location filename="../src/session/session.cpp" line="149"/>
         <source>dodanie fali piłokształtnej</source>
         <translation>adding a sawtooth wave</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="146"/>
+        <location filename="../src/session/session.cpp" line="150"/>
         <source>dodanie impulsów</source>
         <translation>adding impulses</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="147"/>
+        <location filename="../src/session/session.cpp" line="151"/>
         <source>dodanie fali prostokątnej</source>
         <translation>adding a square wave</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="148"/>
+        <location filename="../src/session/session.cpp" line="152"/>
         <source>dodanie sinusa</source>
         <translation>adding the sine</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="169"/>
+        <location filename="../src/session/session.cpp" line="173"/>
         <source>zerowanie</source>
         <translation>zeroing</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="177"/>
+        <location filename="../src/session/session.cpp" line="181"/>
         <source>dodanie szumu</source>
         <translation>adding noise</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="217"/>
+        <location filename="../src/session/session.cpp" line="221"/>
         <source>przeciągnięcie po widmie</source>
         <translation>drag across the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="218"/>
-        <location filename="../src/session/session_chart.cpp" line="88"/>
+        <location filename="../src/session/session.cpp" line="222"/>
+        <location filename="../src/session/session_chart.cpp" line="96"/>
         <source>zmianę harmonicznej %1</source>
         <translation>change of harmonic %1</translation>
     </message>
     <message>
-        <location filename="../src/session/session.cpp" line="241"/>
+        <location filename="../src/session/session.cpp" line="245"/>
         <source>otwarcie pliku</source>
         <translation>opening a file</translation>
     </message>
     <message>
-        <location filename="../src/session/session_chart.cpp" line="87"/>
+        <location filename="../src/session/session_chart.cpp" line="95"/>
         <source>usunięcie harmonicznej %1</source>
         <translation>removal of harmonic %1</translation>
     </message>
@@ -1486,7 +1492,7 @@ and a click on a bar to change that harmonic.
         <translation>Click on the spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft.cpp" line="133"/>
+        <location filename="../src/app/tf_fft.cpp" line="137"/>
         <source>Za mało pamięci na obraz %1 × %2 pikseli; zmniejsz okno</source>
         <translation>Not enough memory for the picture of %1 × %2 pixels; make the window smaller</translation>
     </message>

@@ -33,8 +33,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   QStatusBar* status = statusBar();
   status->setSizeGripEnabled(true);
   connect(Form, &TF_FFT::readoutChanged, status, [status](const QString& text) { status->showMessage(text); });
-  ChallengeScore = new QLabel(status);
-  status->addPermanentWidget(ChallengeScore);
   PlayingMark = new QLabel(status);
   PlayingMark->setVisible(false);
   status->addPermanentWidget(PlayingMark);
@@ -76,6 +74,7 @@ MainWindow::~MainWindow() {
   HarmonicsDock->disconnect(this);
   ActionHarmoniczne->disconnect(this);
   LessonDock->disconnect(this);
+  ChallengeDock->disconnect(this);
 }
 
 void MainWindow::CreateMenus() {

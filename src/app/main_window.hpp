@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 
 #include "app/harmonic_table.hpp"
 #include "app/lesson_panel.hpp"
@@ -72,7 +73,9 @@ class MainWindow : public QMainWindow {
   HelpWindow* Help = nullptr;            // made when first asked for
   QAction* ActionWyzwanie = nullptr;   // checked while a challenge runs
   QAction* ActionNastepny = nullptr;   // the challenge's next level, once this one is solved
-  QLabel* ChallengeScore = nullptr;    // the challenge's score line in the status bar
+  QDockWidget* ChallengeDock = nullptr;  // beside the window while a challenge runs
+  QLabel* ChallengeScore = nullptr;    // the challenge's level, error and harmonics to mend
+  QPushButton* ChallengeNext = nullptr;  // the next level, as the menu's action
   QDockWidget* LessonDock = nullptr;
   LessonPanel* Lesson = nullptr;       // the guided lesson's steps
   std::vector<fourier::Lesson> Lessons;  // those the Lekcje menu offers, in its order
@@ -143,6 +146,7 @@ class MainWindow : public QMainWindow {
   // The lessons found, one action each in the Lekcje menu.
   void OfferLessons();
   // Widens the window by a panel shown beside it, or narrows it by one hidden.
+  void ShowDock(QDockWidget* dock, bool shown);  // and makes room for it, or gives it back
   void MakeRoomFor(QDockWidget* dock, bool shown);
   // The files' actions, the microphone and the title (main_window_files.cpp).
   void CreateFileActions();

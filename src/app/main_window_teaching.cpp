@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include "app/error_box.hpp"
 #include "app/guided_lessons.hpp"
@@ -80,6 +81,26 @@ void MainWindow::CreateLessonsMenu() {
     ShowChallenge();
   });
 
+  // The score stands beside the window, not in the status bar, whose room the readouts need.
+  ChallengeDock = new QDockWidget(this);
+  ChallengeDock->setObjectName(QStringLiteral("challenge"));
+  // Left by unticking Lekcje → Wyzwanie, not by closing the panel, which would hide the score.
+  ChallengeDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  auto* challenge = new QWidget(ChallengeDock);
+  auto* challengeLayout = new QVBoxLayout(challenge);
+  ChallengeScore = new QLabel(challenge);
+  ChallengeScore->setWordWrap(true);
+  ChallengeScore->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ChallengeScore->setMinimumWidth(160);
+  ChallengeNext = new QPushButton(challenge);
+  connect(ChallengeNext, &QPushButton::clicked, ActionNastepny, &QAction::trigger);
+  challengeLayout->addWidget(ChallengeScore);
+  challengeLayout->addWidget(ChallengeNext);
+  challengeLayout->addStretch(1);
+  ChallengeDock->setWidget(challenge);
+  addDockWidget(Qt::RightDockWidgetArea, ChallengeDock);
+  ChallengeDock->hide();
+
   MenuLekcje->addSeparator();
   LessonDock = new QDockWidget(this);
   LessonDock->setObjectName(QStringLiteral("lesson"));
@@ -89,10 +110,7 @@ void MainWindow::CreateLessonsMenu() {
   LessonDock->hide();
   connect(Form, &TF_FFT::lessonChanged, this, [this] {
     Lesson->Refresh();
-    const bool shown = Form->Lesson().CurrentLesson() != nullptr;
-    if (shown == LessonDock->isVisible()) return;
-    LessonDock->setVisible(shown);
-    MakeRoomFor(LessonDock, shown);
+    ShowDock(LessonDock, Form->Lesson().CurrentLesson() != nullptr);
   });
   OfferLessons();
 
@@ -116,6 +134,8 @@ void MainWindow::RetranslateTeaching() {
   ActionWyzwanie->setText(tr("&Wyzwanie"));
   ActionWyzwanie->setStatusTip(tr("Zbuduj sygnał narysowany na szaro, zaczynając od płaskiego widma"));
   ActionNastepny->setText(tr("&Następny poziom"));
+  ChallengeDock->setWindowTitle(tr("Wyzwanie"));
+  ChallengeNext->setText(tr("&Następny poziom"));
   const QList<QAction*> entries = MenuLekcje->actions();
   for (std::size_t n = 0; n < Lessons.size(); ++n) {
     entries[static_cast<qsizetype>(n) + 3]->setText(LessonText(Lessons[n].Title));  // after the challenge's two and a line
@@ -140,11 +160,12 @@ void MainWindow::ShowChallenge() {
   if (target == nullptr) {
     ActionNastepny->setEnabled(false);
     ChallengeScore->clear();
-    ChallengeScore->hide();
+    ShowDock(ChallengeDock, false);
     return;
   }
   const fourier::ChallengeScore score = lesson.Score();
   ActionNastepny->setEnabled(score.Solved);
+  ChallengeNext->setEnabled(score.Solved);
   QString kind;
   switch (target->What) {
     case ChallengeTarget::Kind::Square: kind = tr("fala prostokątna"); break;
@@ -165,7 +186,7 @@ void MainWindow::ShowChallenge() {
                                 .arg(target->Level)
                                 .arg(kind, error, wrong.join(QStringLiteral(", "))));
   }
-  ChallengeScore->show();
+  ShowDock(ChallengeDock, true);
 }
 
 void MainWindow::OfferLessons() {
@@ -180,6 +201,12 @@ void MainWindow::OfferLessons() {
     });
   }
   if (!LessonProblems.isEmpty()) statusBar()->showMessage(LessonProblems.join(QStringLiteral("; ")));
+}
+
+void MainWindow::ShowDock(QDockWidget* dock, bool shown) {
+  if (shown == dock->isVisible()) return;
+  dock->setVisible(shown);
+  MakeRoomFor(dock, shown);
 }
 
 void MainWindow::MakeRoomFor(QDockWidget* dock, bool shown) {

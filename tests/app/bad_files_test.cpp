@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/files_window.hpp"
+#include "app/language.hpp"
 #include "app/lesson_json.hpp"
 #include "app/tone_files.hpp"
 
@@ -66,7 +67,15 @@ std::function<void(const QString&)> Bytes(QByteArray bytes) {
   return [bytes](const QString& path) { Write(path, bytes); };
 }
 
-class BadFileTest : public FilesWindowTest, public testing::WithParamInterface<BadFile> {};
+// In Polish with Qt's own Polish texts, as the program starts for a Polish user: the reasons
+// Qt gives (a JSON parser's) are Polish too, whatever language the test before left behind.
+class BadFileTest : public FilesWindowTest, public testing::WithParamInterface<BadFile> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SetLanguage(QStringLiteral("pl")));
+    FilesWindowTest::SetUp();
+  }
+};
 
 TEST_P(BadFileTest, GetsOneMessageNamingTheFileAndChangesNothing) {
   // Something of the user's first: a lesson file opened, then a change.
@@ -121,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "plik ma 100.0 MB, a program otwiera pliki do 100 MB"},
         BadFile{"TextAsLesson", "tekst.fourier", Bytes("lekcja o szeregach"),
-                "to nie jest plik lekcji: błąd JSON w bajcie 1 (illegal value)"},
+                "to nie jest plik lekcji: błąd JSON w bajcie 1 (niepoprawna wartość)"},
         BadFile{"TruncatedLesson", "ucięta.fourier", Bytes(kLessonStart + R"("3ff0000000000000", "3ff0)"),
                 "to nie jest plik lekcji: błąd JSON w bajcie"},
         BadFile{"JsonOfAnotherProgram", "inny.fourier", Bytes(R"({"name": "lesson", "values": [1, 2, 3]})"),

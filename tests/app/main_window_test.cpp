@@ -698,15 +698,25 @@ TEST_F(MainWindowTest, TheChallengeScoresTheSignalAndLeavingGivesBackTheLesson) 
   // Edits keep the scale in a challenge, and the menu says so.
   EXPECT_FALSE(main->ActionNormalizuj->isChecked());
   EXPECT_FALSE(main->ActionNormalizuj->isEnabled());
+  EXPECT_TRUE(main->ChallengeDock->isVisible());
   // An edit changes the score line.
   const QString before = main->ChallengeScore->text();
   ClickRamka(OnHarmonic(2));
   EXPECT_NE(main->ChallengeScore->text(), before);
+  // The score leaves the status bar's room to the readout, which is read whole.
+  QTest::mouseMove(form->Ramka, OnHarmonic(63, 5));
+  ASSERT_TRUE(Status().startsWith(QStringLiteral("Harmoniczna 63"))) << Status().toStdString();
+  int taken = 0;
+  for (const QWidget* child : main->statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible()) taken += child->width();
+  }
+  EXPECT_GE(main->statusBar()->width() - taken, main->statusBar()->fontMetrics().horizontalAdvance(Status()));
 
   main->ActionWyzwanie->trigger();
   Settle();
   EXPECT_FALSE(form->Lesson().InChallenge());
   EXPECT_FALSE(main->ChallengeScore->isVisible());
+  EXPECT_FALSE(main->ChallengeDock->isVisible());
   EXPECT_TRUE(main->ActionNormalizuj->isChecked());
   EXPECT_TRUE(main->ActionNormalizuj->isEnabled());
   EXPECT_EQ(Doc(), mine);
