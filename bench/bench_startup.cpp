@@ -1,8 +1,9 @@
 // Process start to first painted frame, and the peak resident memory by then (VmHWM), of the
-// real window against a bare Qt window showing one QLabel, both at 634 x 496 offscreen. Each
-// iteration runs the launcher tools/startup_probe once, which starts the window's process and
-// reads its report; the time is the launcher's.
-//   Startup/fourier   Startup/label (the yardstick)
+// lesson's window (634 x 496) and of the real main window (menus, status bar, docks, sound and
+// files; at its first size, with no settings from a last run) against a bare Qt window showing
+// one QLabel at 634 x 496, offscreen. Each iteration runs the launcher tools/startup_probe
+// once, which starts the window's process and reads its report; the time is the launcher's.
+//   Startup/fourier   Startup/main   Startup/label (the yardstick)
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +47,11 @@ int main(int argc, char** argv) {
   using namespace fourier::bench;
   // The windows open offscreen unless another platform is asked for.
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
-  for (const char* kind : {"fourier", "label"}) {
+  // The main window starts as on a first run, and leaves the user's settings alone.
+  char settings[] = "/tmp/bench_startup-XXXXXX";
+  if (mkdtemp(settings) == nullptr) return 1;
+  setenv("XDG_CONFIG_HOME", settings, /*overwrite=*/1);
+  for (const char* kind : {"fourier", "main", "label"}) {
     WithMinMax(benchmark::RegisterBenchmark((std::string("Startup/") + kind).c_str(), Startup, std::string(kind)))
         ->UseManualTime()
         ->Iterations(1);
@@ -54,24 +59,29 @@ int main(int argc, char** argv) {
   benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
   return RunAndSummarize(argc, argv, [](const SummaryReporter& reporter) {
     std::vector<std::vector<std::string>> rows;
-    rows.push_back(CompareRow(reporter, {"first painted frame: fourier vs label", "Startup/fourier", "Startup/label",
-                                         "<= 1.2x label", [](const Stats& s, const Stats& y) {
-                                           return Nanoseconds(s.median, s.unit) <= 1.2 * Nanoseconds(y.median, y.unit);
-                                         }}));
+    const auto within = [](const Stats& s, const Stats& y) {
+      return Nanoseconds(s.median, s.unit) <= 1.2 * Nanoseconds(y.median, y.unit);
+    };
+    rows.push_back(CompareRow(reporter, {"first painted frame: lesson's window vs label", "Startup/fourier",
+                                         "Startup/label", "<= 1.2x label", within}));
+    rows.push_back(CompareRow(reporter, {"first painted frame: main window vs label", "Startup/main",
+                                         "Startup/label", "<= 1.2x label", within}));
     PrintTable("Start of the process to its first painted frame (offscreen)", kCompareHeader, rows);
 
     std::vector<std::vector<std::string>> memory;
-    const Stats* fourier = reporter.Find("Startup/fourier");
     const Stats* label = reporter.Find("Startup/label");
-    if (fourier != nullptr && label != nullptr) {
-      const double f = fourier->counters.at("VmHWM_MB");
+    for (const char* kind : {"fourier", "main"}) {
+      const std::string figure = std::string("VmHWM at the first frame, ") + kind;
+      const Stats* window = reporter.Find(std::string("Startup/") + kind);
+      if (window == nullptr || label == nullptr) {
+        memory.push_back({figure, "not run"});
+        continue;
+      }
+      const double w = window->counters.at("VmHWM_MB");
       const double l = label->counters.at("VmHWM_MB");
-      memory.push_back({"VmHWM at the first frame, 634 x 496", Format(f, "MB"), Format(l, "MB"), Ratio(f / l),
-                        "< 40 MB", f < 40 ? "yes" : "NO"});
-    } else {
-      memory.push_back({"VmHWM at the first frame, 634 x 496", "not run"});
+      memory.push_back({figure, Format(w, "MB"), Format(l, "MB"), Ratio(w / l), "< 40 MB", w < 40 ? "yes" : "NO"});
     }
-    PrintTable("Peak resident memory (medians)", {"figure", "fourier", "label (yardstick)", "ratio", "budget", "met"},
+    PrintTable("Peak resident memory (medians)", {"figure", "window", "label (yardstick)", "ratio", "budget", "met"},
                memory);
   });
 }
