@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
         ->Iterations(1);
   }
   benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
-  return RunAndSummarize(argc, argv, [](const SummaryReporter& reporter) {
+  const int status = RunAndSummarize(argc, argv, [](const SummaryReporter& reporter) {
     std::vector<std::vector<std::string>> rows;
     const auto within = [](const Stats& s, const Stats& y) {
       return Nanoseconds(s.median, s.unit) <= 1.2 * Nanoseconds(y.median, y.unit);
@@ -84,4 +85,6 @@ int main(int argc, char** argv) {
     PrintTable("Peak resident memory (medians)", {"figure", "window", "label (yardstick)", "ratio", "budget", "met"},
                memory);
   });
+  std::filesystem::remove_all(settings);
+  return status;
 }

@@ -260,7 +260,7 @@ int main(int argc, char** argv) {
     }
   }
   benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
-  return RunAndSummarize(argc, argv, [](const SummaryReporter&) {
+  const int status = RunAndSummarize(argc, argv, [](const SummaryReporter&) {
     std::vector<std::vector<std::string>> rows;
     for (const Subject& s : subjects) {
       for (const WindowSize& size : kSizes) {
@@ -296,4 +296,6 @@ int main(int argc, char** argv) {
                {"figure", "median", "max", "min", "actions", "yardstick (median)", "ratio (median)", "budget", "met"},
                rows);
   });
+  for (Subject& s : subjects) s.bare.reset();  // while the application lasts
+  return status;
 }
