@@ -52,19 +52,19 @@ struct Sample {
 // Per "<subject>/<action>/<size>".
 std::map<std::string, std::vector<Sample>> samples;
 
-// Bytes a second of memcpy over a 4K picture's worth, the median of 9 copies.
-double MemcpyBandwidth() {
-  const std::size_t bytes = 3840 * 2160 * 4;
-  std::vector<char> from(bytes, 1), to(bytes, 0);
-  std::vector<double> rates;
-  for (int n = 0; n < 9; ++n) {
+// Bytes a second of memcpy over a 4K picture's worth (33 MB), three copies at a time; sampled
+// before every round, so that a busy spell slows the floor as it slows the actions.
+std::vector<double> copyRates;
+void SampleBandwidth() {
+  static std::vector<char> from(3840 * 2160 * 4, 1), to(from.size(), 0);
+  for (int n = 0; n < 3; ++n) {
     from[static_cast<std::size_t>(n)] = static_cast<char>(n);
     const auto start = Clock::now();
-    std::memcpy(to.data(), from.data(), bytes);
+    std::memcpy(to.data(), from.data(), from.size());
     benchmark::DoNotOptimize(to.data());
-    rates.push_back(static_cast<double>(bytes) / std::chrono::duration<double>(Clock::now() - start).count());
+    copyRates.push_back(static_cast<double>(from.size()) /
+                        std::chrono::duration<double>(Clock::now() - start).count());
   }
-  return MedianOf(rates);
 }
 
 // Starts the program with its arguments on the display, with the settings of no last run.
@@ -166,6 +166,7 @@ bool Measure(const Screen& screen, const std::string& self, std::string& problem
                  std::to_string(layout.box.x()), std::to_string(layout.box.y()),
                  std::to_string(layout.box.width()), std::to_string(layout.box.height())};
     }
+    SampleBandwidth();
     const pid_t child = Start(command, display.Name(), settings.path().toStdString());
     if (child <= 0 || !x->Watch(child, std::chrono::seconds(20))) {
       if (child > 0) Stop(child);
@@ -269,7 +270,8 @@ void PrintLatencies(double bandwidth) {
       }
     }
   }
-  std::printf("\nmemcpy bandwidth: %s/s (a 4K picture's 33 MB, median of 9)\n", Format(bandwidth / 1e9, "GB").c_str());
+  std::printf("\nmemcpy bandwidth: %s/s (a 4K picture's 33 MB, the median of %zu copies over the run)\n",
+              Format(bandwidth / 1e9, "GB").c_str(), copyRates.size());
   PrintTable("From the XTEST event to the window's last damage report, on Xvfb (wall time)",
              {"figure", "median", "max", "actions", "damaged (median)", "floor", "ratio to floor",
               "yardstick (median)", "ratio", "budget", "met"},
@@ -294,14 +296,14 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   std::printf("load average before: %s\n", LoadAverage().c_str());
-  const double bandwidth = MemcpyBandwidth();
+  SampleBandwidth();
   for (const Screen& screen : kScreens) {
     std::string problem;
     const bool ok = Measure(screen, "/proc/self/exe", problem);
     if (!problem.empty()) std::printf("%s: %s\n", screen.name, problem.c_str());
     if (!ok) return 1;
   }
-  PrintLatencies(bandwidth);
+  PrintLatencies(MedianOf(copyRates));
   std::printf("load average after: %s\n", LoadAverage().c_str());
   return 0;
 }
