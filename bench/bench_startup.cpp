@@ -3,7 +3,10 @@
 // files; at its first size, with no settings from a last run) against a bare Qt window showing
 // one QLabel at 634 x 496, offscreen. Each iteration runs the launcher tools/startup_probe
 // once, which starts the window's process and reads its report; the time is the launcher's.
-//   Startup/fourier   Startup/main   Startup/label (the yardstick)
+// The label runs twice: from the probe linked with the program's library (the same libraries
+// loaded, 72 here) and from one linked with Qt Widgets alone (48): the difference is what
+// loading the sound, file and print libraries costs.
+//   Startup/fourier   Startup/main   Startup/label   Startup/qt-label (the yardsticks)
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,8 +20,8 @@ namespace fourier::bench {
 namespace {
 
 // Runs the probe for the kind; false when it failed.
-bool Probe(const std::string& kind, double& milliseconds, double& kilobytes) {
-  const std::string command = std::string(FOURIER_STARTUP_PROBE) + " " + kind;
+bool Probe(const std::string& probe, const std::string& kind, double& milliseconds, double& kilobytes) {
+  const std::string command = probe + " " + kind;
   FILE* output = popen(command.c_str(), "r");
   if (output == nullptr) return false;
   char name[32] = {};
@@ -26,12 +29,12 @@ bool Probe(const std::string& kind, double& milliseconds, double& kilobytes) {
   return pclose(output) == 0 && read == 3 && kind == name;
 }
 
-void Startup(benchmark::State& state, std::string kind) {
+void Startup(benchmark::State& state, std::string probe, std::string kind) {
   double peak = 0;
   for (auto _ : state) {
     double milliseconds = 0;
     double kilobytes = 0;
-    if (!Probe(kind, milliseconds, kilobytes)) {
+    if (!Probe(probe, kind, milliseconds, kilobytes)) {
       state.SkipWithError("the probe failed");
       return;
     }
@@ -52,11 +55,15 @@ int main(int argc, char** argv) {
   char settings[] = "/tmp/bench_startup-XXXXXX";
   if (mkdtemp(settings) == nullptr) return 1;
   setenv("XDG_CONFIG_HOME", settings, /*overwrite=*/1);
+  const std::string probe = FOURIER_STARTUP_PROBE;
   for (const char* kind : {"fourier", "main", "label"}) {
-    WithMinMax(benchmark::RegisterBenchmark((std::string("Startup/") + kind).c_str(), Startup, std::string(kind)))
+    WithMinMax(benchmark::RegisterBenchmark((std::string("Startup/") + kind).c_str(), Startup, probe, std::string(kind)))
         ->UseManualTime()
         ->Iterations(1);
   }
+  WithMinMax(benchmark::RegisterBenchmark("Startup/qt-label", Startup, std::string(FOURIER_LABEL_PROBE), "label"))
+      ->UseManualTime()
+      ->Iterations(1);
   benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
   const int status = RunAndSummarize(argc, argv, [](const SummaryReporter& reporter) {
     std::vector<std::vector<std::string>> rows;
@@ -67,6 +74,11 @@ int main(int argc, char** argv) {
                                          "Startup/label", "<= 1.2x label", within}));
     rows.push_back(CompareRow(reporter, {"first painted frame: main window vs label", "Startup/main",
                                          "Startup/label", "<= 1.2x label", within}));
+    // The label above loads the program's libraries too; this one Qt Widgets' alone.
+    rows.push_back(CompareRow(reporter, {"first painted frame: main window vs label of Qt alone", "Startup/main",
+                                         "Startup/qt-label", "<= 1.2x label", within}));
+    rows.push_back(CompareRow(reporter, {"first painted frame: label with the program's libraries vs Qt alone",
+                                         "Startup/label", "Startup/qt-label", "", nullptr}));
     PrintTable("Start of the process to its first painted frame (offscreen)", kCompareHeader, rows);
 
     std::vector<std::vector<std::string>> memory;

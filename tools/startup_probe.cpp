@@ -29,6 +29,9 @@
 #include <memory>
 #include <string>
 
+// Built twice: with the program's library, and (FOURIER_PROBE_LABEL_ONLY) with Qt Widgets
+// alone, so that the label's process loads only what a bare Qt window needs.
+#ifndef FOURIER_PROBE_LABEL_ONLY
 #include "app/app_identity.hpp"
 #include "app/display_guard.hpp"
 #include "app/language.hpp"
@@ -36,6 +39,7 @@
 #include "app/process_setup.hpp"
 #include "app/tf_fft.hpp"
 #include "app/user_settings.hpp"
+#endif
 
 extern char** environ;
 
@@ -91,6 +95,7 @@ class FirstFrame : public QObject {
 
 // The window's process. Reports on fd.
 int Window(const std::string& kind, int fd, int argc, char** argv) {
+#ifndef FOURIER_PROBE_LABEL_ONLY
   if (kind == "main") {
     // As src/app/main.cpp starts the program, without a command line to read.
     fourier::SetUpProcess();
@@ -119,6 +124,9 @@ int Window(const std::string& kind, int fd, int argc, char** argv) {
     F_FFT.show();
     return application.exec();
   }
+#else
+  (void)kind;  // the label alone
+#endif
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("Transformacja Fouriera"));
@@ -176,10 +184,13 @@ int main(int argc, char** argv) {
     int qtArgc = 1;  // Qt sees the program's name alone
     return Window(argv[2], std::atoi(argv[3]), qtArgc, argv);
   }
-  if (argc == 2 && (std::strcmp(argv[1], "fourier") == 0 || std::strcmp(argv[1], "main") == 0 ||
-                    std::strcmp(argv[1], "label") == 0)) {
-    return Launch(argv[1], argv[0]);
-  }
+#ifdef FOURIER_PROBE_LABEL_ONLY
+  const bool known = argc == 2 && std::strcmp(argv[1], "label") == 0;
+#else
+  const bool known = argc == 2 && (std::strcmp(argv[1], "fourier") == 0 || std::strcmp(argv[1], "main") == 0 ||
+                                   std::strcmp(argv[1], "label") == 0);
+#endif
+  if (known) return Launch(argv[1], argv[0]);
   std::fprintf(stderr, "usage: startup_probe fourier|main|label\n");
   return 2;
 }
