@@ -102,9 +102,15 @@ struct Screen {
   bool fill;          // the window made as large as the screen
 };
 constexpr Screen kScreens[] = {{"first", 1280, 1024, false}, {"3840x2160", 3840, 2160, true}};
-constexpr const char* kActions[] = {"BarPress", "ChartKey", "Undo"};
+// The actions timed: the left button at the pointer (keysym 0), or a key, with Control held.
+struct Action {
+  const char* name;
+  unsigned long keysym;
+  bool control;
+};
+constexpr Action kActions[] = {{"BarPress", 0, false}, {"ChartKey", XK_Up, false}, {"Undo", XK_z, true}};
 
-std::string Key(const std::string& subject, const std::string& action, const Screen& screen) {
+std::string SampleName(const std::string& subject, const std::string& action, const Screen& screen) {
   return subject + "/" + action + "/" + screen.name;
 }
 
@@ -112,34 +118,22 @@ std::string Key(const std::string& subject, const std::string& action, const Scr
 // False, with `problem` set, when an action drew nothing.
 bool Round(XClient& x, const std::string& subject, const Screen& screen, const Rect& box, std::string& problem) {
   for (int cycle = 0; cycle < kCycles; ++cycle) {
-    for (const char* action : kActions) {
-      const std::string name = action;
-      Damage damage;
-      if (name == "BarPress") {
-        const auto start = Clock::now();
-        x.Button(true);
-        damage = x.Collect(start, box, milliseconds(150), std::chrono::seconds(3));
-        x.Button(false);
-      } else if (name == "ChartKey") {
-        const auto start = Clock::now();
-        x.Key(XK_Up, true);
-        damage = x.Collect(start, box, milliseconds(150), std::chrono::seconds(3));
-        x.Key(XK_Up, false);
-      } else {
+    for (const Action& action : kActions) {
+      if (action.control) {
         x.Key(XK_Control_L, true);
         x.Settle(milliseconds(50));
-        const auto start = Clock::now();
-        x.Key(XK_z, true);
-        damage = x.Collect(start, box, milliseconds(150), std::chrono::seconds(3));
-        x.Key(XK_z, false);
-        x.Key(XK_Control_L, false);
       }
-      x.Settle(milliseconds(100));
+      const auto start = Clock::now();
+      action.keysym == 0 ? x.Button(true) : x.Key(action.keysym, true);
+      const Damage damage = x.Collect(start, box, milliseconds(150), std::chrono::seconds(3));
+      action.keysym == 0 ? x.Button(false) : x.Key(action.keysym, false);
+      if (action.control) x.Key(XK_Control_L, false);
+      x.Settle(milliseconds(100));  // what the release drew, untimed
       if (damage.seconds < 0) {
-        problem = subject + ": nothing was drawn after " + name;
+        problem = subject + ": nothing was drawn after " + action.name;
         return false;
       }
-      samples[Key(subject, name, screen)].push_back({damage.seconds, damage.area, damage.areaInside});
+      samples[SampleName(subject, action.name, screen)].push_back({damage.seconds, damage.area, damage.areaInside});
     }
   }
   return true;
@@ -237,11 +231,11 @@ double MedianBy(const std::vector<Sample>& all, Value value) {
 void PrintLatencies(double bandwidth) {
   std::vector<std::vector<std::string>> rows;
   for (const Screen& screen : kScreens) {
-    for (const char* action : kActions) {
-      const std::vector<Sample>& yard = samples[Key("yardstick", action, screen)];
+    for (const Action& action : kActions) {
+      const std::vector<Sample>& yard = samples[SampleName("yardstick", action.name, screen)];
       for (const char* subject : {"fourier", "yardstick"}) {
-        const std::vector<Sample>& all = samples[Key(subject, action, screen)];
-        const std::string figure = Key(subject, action, screen);
+        const std::string figure = SampleName(subject, action.name, screen);
+        const std::vector<Sample>& all = samples[figure];
         if (all.empty()) {
           rows.push_back({figure, "not run"});
           continue;
@@ -299,7 +293,12 @@ int main(int argc, char** argv) {
   SampleBandwidth();
   for (const Screen& screen : kScreens) {
     std::string problem;
-    const bool ok = Measure(screen, "/proc/self/exe", problem);
+    bool ok = false;
+    try {
+      ok = Measure(screen, "/proc/self/exe", problem);
+    } catch (const std::exception& failure) {  // the press would miss its bar
+      problem = failure.what();
+    }
     if (!problem.empty()) std::printf("%s: %s\n", screen.name, problem.c_str());
     if (!ok) return 1;
   }
