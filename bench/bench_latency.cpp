@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,8 +63,7 @@ void SampleBandwidth() {
     const auto start = Clock::now();
     std::memcpy(to.data(), from.data(), from.size());
     benchmark::DoNotOptimize(to.data());
-    copyRates.push_back(static_cast<double>(from.size()) /
-                        std::chrono::duration<double>(Clock::now() - start).count());
+    copyRates.push_back(static_cast<double>(from.size()) / std::chrono::duration<double>(Clock::now() - start).count());
   }
 }
 
@@ -156,9 +156,14 @@ bool Measure(const Screen& screen, const std::string& self, std::string& problem
     const std::string subject = program ? "fourier" : "yardstick";
     std::vector<std::string> command{FOURIER_PROGRAM};
     if (!program) {
-      command = {self, "--yardstick", std::to_string(size.width()), std::to_string(size.height()),
-                 std::to_string(layout.box.x()), std::to_string(layout.box.y()),
-                 std::to_string(layout.box.width()), std::to_string(layout.box.height())};
+      command = {self,
+                 "--yardstick",
+                 std::to_string(size.width()),
+                 std::to_string(size.height()),
+                 std::to_string(layout.box.x()),
+                 std::to_string(layout.box.y()),
+                 std::to_string(layout.box.width()),
+                 std::to_string(layout.box.height())};
     }
     SampleBandwidth();
     const pid_t child = Start(command, display.Name(), settings.path().toStdString());
@@ -184,9 +189,9 @@ bool Measure(const Screen& screen, const std::string& self, std::string& problem
         problem = "the main window cannot be laid out at the program's size";
         return false;
       }
-      std::printf("%s: the window %dx%d, its paint box %dx%d at (%d, %d), %d Tab presses to the chart\n",
-                  screen.name, size.width(), size.height(), layout.box.width(), layout.box.height(), layout.box.x(),
-                  layout.box.y(), layout.tabsToChart);
+      std::printf("%s: the window %dx%d, its paint box %dx%d at (%d, %d), %d Tab presses to the chart\n", screen.name,
+                  size.width(), size.height(), layout.box.width(), layout.box.height(), layout.box.x(), layout.box.y(),
+                  layout.tabsToChart);
     }
     const Rect box{layout.box.x(), layout.box.y(), layout.box.width(), layout.box.height()};
     const QPoint press = layout.box.topLeft() + BarPress(layout.box.width(), layout.box.height());
@@ -209,16 +214,10 @@ bool Measure(const Screen& screen, const std::string& self, std::string& problem
 }
 
 std::string LoadAverage() {
-  char line[128] = {};
-  FILE* file = std::fopen("/proc/loadavg", "r");
-  if (file == nullptr) return "?";
-  const bool read = std::fgets(line, sizeof line, file) != nullptr;
-  std::fclose(file);
-  if (!read) return "?";
-  const std::string text(line);
-  std::size_t end = 0;
-  for (int field = 0; field < 3 && end != std::string::npos; ++field) end = text.find(' ', end + 1);
-  return text.substr(0, end);
+  std::ifstream file("/proc/loadavg");
+  std::string one, five, fifteen;
+  file >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
 }
 
 template <typename Value>
@@ -241,9 +240,8 @@ void PrintLatencies(double bandwidth) {
           continue;
         }
         const double median = MedianBy(all, [](const Sample& s) { return s.seconds; });
-        const double most = std::max_element(all.begin(), all.end(), [](auto& a, auto& b) {
-                              return a.seconds < b.seconds;
-                            })->seconds;
+        const double most =
+            std::max_element(all.begin(), all.end(), [](auto& a, auto& b) { return a.seconds < b.seconds; })->seconds;
         const double damaged = MedianBy(all, [](const Sample& s) { return static_cast<double>(s.area); });
         const double floor = MedianBy(all, [bandwidth](const Sample& s) {
           return static_cast<double>(s.areaInside + s.area) * kBytesPerPixel / bandwidth;
@@ -267,8 +265,8 @@ void PrintLatencies(double bandwidth) {
   std::printf("\nmemcpy bandwidth: %s/s (a 4K picture's 33 MB, the median of %zu copies over the run)\n",
               Format(bandwidth / 1e9, "GB").c_str(), copyRates.size());
   PrintTable("From the XTEST event to the window's last damage report, on Xvfb (wall time)",
-             {"figure", "median", "max", "actions", "damaged (median)", "floor", "ratio to floor",
-              "yardstick (median)", "ratio", "budget", "met"},
+             {"figure", "median", "max", "actions", "damaged (median)", "floor", "ratio to floor", "yardstick (median)",
+              "ratio", "budget", "met"},
              rows);
 }
 

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", settings, /*overwrite=*/1);
   const std::string probe = FOURIER_STARTUP_PROBE;
   for (const char* kind : {"fourier", "main", "label"}) {
-    WithMinMax(benchmark::RegisterBenchmark((std::string("Startup/") + kind).c_str(), Startup, probe, std::string(kind)))
+    WithMinMax(
+        benchmark::RegisterBenchmark((std::string("Startup/") + kind).c_str(), Startup, probe, std::string(kind)))
         ->UseManualTime()
         ->Iterations(1);
   }
@@ -72,8 +73,8 @@ int main(int argc, char** argv) {
     };
     rows.push_back(CompareRow(reporter, {"first painted frame: lesson's window vs label", "Startup/fourier",
                                          "Startup/label", "<= 1.2x label", within}));
-    rows.push_back(CompareRow(reporter, {"first painted frame: main window vs label", "Startup/main",
-                                         "Startup/label", "<= 1.2x label", within}));
+    rows.push_back(CompareRow(reporter, {"first painted frame: main window vs label", "Startup/main", "Startup/label",
+                                         "<= 1.2x label", within}));
     // The label above loads the program's libraries too; this one Qt Widgets' alone.
     rows.push_back(CompareRow(reporter, {"first painted frame: main window vs label of Qt alone", "Startup/main",
                                          "Startup/qt-label", "<= 1.2x label", within}));

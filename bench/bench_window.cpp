@@ -84,7 +84,7 @@ bool Resize(Subject& s, const WindowSize& size) {
 
 struct Action {
   const char* name;
-  bool mainOnly;                            // needs the main window's menus
+  bool mainOnly;                          // needs the main window's menus
   std::function<void(Subject&)> prepare;  // untimed, before each action
   std::function<void(Subject&)> act;
 };
@@ -102,45 +102,45 @@ void Unzero(Subject& s) {
 }
 
 std::vector<Action> Actions() {
-  return {{"DodajSin", false, nullptr, [](Subject& s) { Click(s.form->Kl_plus); }},
-          {"Zeruj", false, nullptr, [](Subject& s) { Click(s.form->Kl_zero); }},
-          {"DodajSzum", false, nullptr, [](Subject& s) { Click(s.form->Kl_szum); }},
-          {"ChartClick", false, Unzero, PressBar},
-          // The up arrow on the chosen harmonic, then the down arrow: a step of 1 dB that
-          // leaves the spectrum where it was.
-          {"ChartKey", false,
-           [](Subject& s) {
-             Unzero(s);
-             s.form->Ramka->setFocus();
-             if (s.form->Selected() == 0) QTest::keyClick(s.form->Ramka, Qt::Key_Home);
-             Settle();
-           },
-           [](Subject& s) {
-             static int presses = 0;
-             QTest::keyClick(s.form->Ramka, ++presses % 2 != 0 ? Qt::Key_Up : Qt::Key_Down);
-           }},
-          // Ctrl+Z's action, taking back a press made before it.
-          {"Cofnij", true,
-           [](Subject& s) {
-             Unzero(s);
-             const int requests = s.form->RequestsCarriedOut();
-             PressBar(s);
-             ProcessUntil([&s, requests] { return s.watch->requestsAtLastPaint > requests; });
-             Settle();
-           },
-           [](Subject& s) { s.main->ActionCofnij->trigger(); }},
-          // The button not checked: a click on the checked one changes nothing.
-          {"RadioButton", false, nullptr,
-           [](Subject& s) { Click(s.form->RBs->isChecked() ? s.form->RBp : s.form->RBs); }},
-          {"ScrollStep", false, nullptr,
-           [](Subject& s) {
-             s.form->SB_T->triggerAction(s.form->SB_T->value() <= 50 ? QAbstractSlider::SliderSingleStepAdd
-                                                                     : QAbstractSlider::SliderSingleStepSub);
-           }},
-          {"Resize1px", false, nullptr, [](Subject& s) {
-             const QSize now = s.top->size();
-             s.top->resize(now.width() % 2 == 0 ? now.width() + 1 : now.width() - 1, now.height());
-           }}};
+  return {
+      {"DodajSin", false, nullptr, [](Subject& s) { Click(s.form->Kl_plus); }},
+      {"Zeruj", false, nullptr, [](Subject& s) { Click(s.form->Kl_zero); }},
+      {"DodajSzum", false, nullptr, [](Subject& s) { Click(s.form->Kl_szum); }},
+      {"ChartClick", false, Unzero, PressBar},
+      // The up arrow on the chosen harmonic, then the down arrow: a step of 1 dB that
+      // leaves the spectrum where it was.
+      {"ChartKey", false,
+       [](Subject& s) {
+         Unzero(s);
+         s.form->Ramka->setFocus();
+         if (s.form->Selected() == 0) QTest::keyClick(s.form->Ramka, Qt::Key_Home);
+         Settle();
+       },
+       [](Subject& s) {
+         static int presses = 0;
+         QTest::keyClick(s.form->Ramka, ++presses % 2 != 0 ? Qt::Key_Up : Qt::Key_Down);
+       }},
+      // Ctrl+Z's action, taking back a press made before it.
+      {"Cofnij", true,
+       [](Subject& s) {
+         Unzero(s);
+         const int requests = s.form->RequestsCarriedOut();
+         PressBar(s);
+         ProcessUntil([&s, requests] { return s.watch->requestsAtLastPaint > requests; });
+         Settle();
+       },
+       [](Subject& s) { s.main->ActionCofnij->trigger(); }},
+      // The button not checked: a click on the checked one changes nothing.
+      {"RadioButton", false, nullptr, [](Subject& s) { Click(s.form->RBs->isChecked() ? s.form->RBp : s.form->RBs); }},
+      {"ScrollStep", false, nullptr,
+       [](Subject& s) {
+         s.form->SB_T->triggerAction(s.form->SB_T->value() <= 50 ? QAbstractSlider::SliderSingleStepAdd
+                                                                 : QAbstractSlider::SliderSingleStepSub);
+       }},
+      {"Resize1px", false, nullptr, [](Subject& s) {
+         const QSize now = s.top->size();
+         s.top->resize(now.width() % 2 == 0 ? now.width() + 1 : now.width() - 1, now.height());
+       }}};
 }
 
 std::string ActionName(const Subject& s, const Action& action, const WindowSize& size) {

@@ -75,8 +75,8 @@ VirtualDisplay::VirtualDisplay(int width, int height, int first) {
       server_ = -1;
     }
   }
-  problem_ = "Xvfb did not start on any of the displays :" + std::to_string(first) + " to :" +
-             std::to_string(first + 19);
+  problem_ =
+      "Xvfb did not start on any of the displays :" + std::to_string(first) + " to :" + std::to_string(first + 19);
 }
 
 VirtualDisplay::~VirtualDisplay() {
@@ -144,8 +144,8 @@ bool XClient::Watch(pid_t process, std::chrono::milliseconds timeout) {
         unsigned long items = 0, after = 0;
         unsigned char* data = nullptr;
         XWindowAttributes attributes{};
-        const bool ours = XGetWindowProperty(display_, children[n], pidAtom, 0, 1, False, XA_CARDINAL, &type,
-                                             &format, &items, &after, &data) == Success &&
+        const bool ours = XGetWindowProperty(display_, children[n], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                                             &items, &after, &data) == Success &&
                           items == 1 && format == 32 && static_cast<pid_t>(*reinterpret_cast<long*>(data)) == process;
         if (data != nullptr) XFree(data);
         if (!ours || !XGetWindowAttributes(display_, children[n], &attributes)) continue;
