@@ -1,7 +1,9 @@
 // How long a window takes from the start of its process to its first painted frame, and the
 // peak resident memory (VmHWM) the process has reached by then:
-//   startup_probe fourier   the real window, started as the program's main starts it
-//   startup_probe label     a bare Qt window of the same size showing one QLabel
+//   startup_probe fourier   the lesson's window alone (TF_FFT)
+//   startup_probe main      the real main window (menus, status bar, docks, sound and files),
+//                           started as the program's main starts it
+//   startup_probe label     a bare Qt window of the lesson's size showing one QLabel
 // prints one line, "<kind> first_frame_ms <ms> vmhwm_kb <kB>", and exits 0.
 //
 // The probe is its own launcher: it reads the clock, starts itself again as the window's
@@ -27,8 +29,17 @@
 #include <memory>
 #include <string>
 
+// Built twice: with the program's library, and (FOURIER_PROBE_LABEL_ONLY) with Qt Widgets
+// alone, so that the label's process loads only what a bare Qt window needs.
+#ifndef FOURIER_PROBE_LABEL_ONLY
+#include "app/app_identity.hpp"
 #include "app/display_guard.hpp"
+#include "app/language.hpp"
+#include "app/main_window.hpp"
+#include "app/process_setup.hpp"
 #include "app/tf_fft.hpp"
+#include "app/user_settings.hpp"
+#endif
 
 extern char** environ;
 
@@ -84,8 +95,26 @@ class FirstFrame : public QObject {
 
 // The window's process. Reports on fd.
 int Window(const std::string& kind, int fd, int argc, char** argv) {
+#ifndef FOURIER_PROBE_LABEL_ONLY
+  if (kind == "main") {
+    // As src/app/main.cpp starts the program, without a command line to read.
+    fourier::SetUpProcess();
+    fourier::SetApplicationIdentity();
+    auto guard = std::make_unique<fourier::DisplayGuard>();
+    QApplication application(argc, argv);
+    guard->RequireScreen();
+    guard.reset();
+    fourier::SetLanguage(fourier::StartLanguage(QString(), fourier::StoredLanguage(), QLocale::system()));
+    QApplication::setWindowIcon(fourier::ApplicationIcon());
+    fourier::MainWindow window;
+    FirstFrame first(fd, [&window] { return !window.Form->Ramka->Shown().isNull(); });
+    window.Form->Ramka->installEventFilter(&first);
+    window.Restore();
+    window.show();
+    return application.exec();
+  }
   if (kind == "fourier") {
-    // As src/app/main.cpp starts the program.
+    // As the program's main started the lesson's window before it had a main window.
     auto guard = std::make_unique<fourier::DisplayGuard>();
     QApplication application(argc, argv);
     guard.reset();
@@ -95,6 +124,9 @@ int Window(const std::string& kind, int fd, int argc, char** argv) {
     F_FFT.show();
     return application.exec();
   }
+#else
+  (void)kind;  // the label alone
+#endif
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("Transformacja Fouriera"));
@@ -152,9 +184,13 @@ int main(int argc, char** argv) {
     int qtArgc = 1;  // Qt sees the program's name alone
     return Window(argv[2], std::atoi(argv[3]), qtArgc, argv);
   }
-  if (argc == 2 && (std::strcmp(argv[1], "fourier") == 0 || std::strcmp(argv[1], "label") == 0)) {
-    return Launch(argv[1], argv[0]);
-  }
-  std::fprintf(stderr, "usage: startup_probe fourier|label\n");
+#ifdef FOURIER_PROBE_LABEL_ONLY
+  const bool known = argc == 2 && std::strcmp(argv[1], "label") == 0;
+#else
+  const bool known = argc == 2 && (std::strcmp(argv[1], "fourier") == 0 || std::strcmp(argv[1], "main") == 0 ||
+                                   std::strcmp(argv[1], "label") == 0);
+#endif
+  if (known) return Launch(argv[1], argv[0]);
+  std::fprintf(stderr, "usage: startup_probe fourier|main|label\n");
   return 2;
 }
