@@ -1,13 +1,14 @@
 // A drag across the chart, drawn once per move: a fast hand's move crosses many columns, and
 // a pass per column redrew the chart and the middle band once each (126 times across a 4K
 // chart). The edit a click makes depends only on the document and the click, so every column
-// but one is worked out without drawing, and one pass draws what the move leaves. The
+// but one is worked out without drawing (ColumnEdits: the signal rebuilt only where it is
+// read), and one pass draws what the move leaves. The
 // document, the picture, the refusal and the step come out as the clicks one by one give them.
 
 #include <cstddef>
 #include <utility>
 
-#include "pass/paint_cycle.hpp"
+#include "pass/column_edits.hpp"
 #include "session/session.hpp"
 
 namespace fourier {
@@ -24,25 +25,22 @@ void Session::DragAcross(const std::vector<DragClick>& clicks) {
   state_.KeepScale = !normalize_;
   state_.Mode = ModeEdit;
   Pass([&](Canvas& canvas) {
-    FormState ahead = state_;
-    Document beforeDrawing = state_;
+    ColumnEdits edits(state_, !normalize_, canvas, box_.Width, box_.Height, generator_, chartView_, window_);
+    bool refused = false;
     for (std::size_t k = 0; k < clicks.size(); ++k) {
-      Document before = ahead;
-      ahead.ClickX = clicks[k].X;
-      ahead.ClickY = clicks[k].Y;
-      ahead.KeepScale = !normalize_;
       try {
-        if (!EditWithoutDrawing(ahead, canvas, box_.Width, box_.Height, generator_, chartView_, window_)) continue;
+        if (!edits.Click(clicks[k].X, clicks[k].Y)) continue;
       } catch (...) {
-        // The pass of this click refuses it again, drawing the whole box from `before`.
+        // The pass of this click refuses it again, drawing the whole box from what the clicks
+        // before it left.
         drawing = k;
-        beforeDrawing = std::move(before);
+        refused = true;
         break;
       }
       drawing = k;
-      beforeDrawing = std::move(before);
-      if (lesson_) lessonSteps.emplace_back(k, ahead);
+      if (lesson_) lessonSteps.emplace_back(k, edits.Current());
     }
+    const Document beforeDrawing = refused ? edits.Current() : edits.BeforeLastDrawn();
     for (std::size_t k = 0; k <= drawing; ++k) NoteClick(clicks[k].X, clicks[k].Y);
     // The lesson as it would have stood after each click before the one drawn.
     for (const auto& [k, document] : lessonSteps) {
