@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "pass/column_edits.hpp"
+#include "plot/band_layout.hpp"
+#include "session/pointing.hpp"
 #include "session/session.hpp"
 
 namespace fourier {
@@ -19,6 +21,8 @@ void Session::DragAcross(const std::vector<DragClick>& clicks) {
   // gesture. Its pass redraws the chart and the middle band whole (or, refused, the whole
   // box), over everything the clicks before it would have drawn.
   std::size_t drawing = clicks.size() - 1;
+  const ChartGeometry chart = LayOutBands(box_.Width, box_.Height).Chart(128);
+  const auto note = [&](std::size_t k) { NoteClick(clicks[k].X, clicks[k].Y, HarmonicUnder(chart, clicks[k].X, clicks[k].Y)); };
   std::vector<std::pair<std::size_t, Document>> lessonSteps;  // what each click left, for a guided lesson
   state_.ClickX = clicks[drawing].X;
   state_.ClickY = clicks[drawing].Y;
@@ -41,7 +45,7 @@ void Session::DragAcross(const std::vector<DragClick>& clicks) {
       if (lesson_) lessonSteps.emplace_back(k, edits.Current());
     }
     const Document beforeDrawing = refused ? edits.Current() : edits.BeforeLastDrawn();
-    for (std::size_t k = 0; k <= drawing; ++k) NoteClick(clicks[k].X, clicks[k].Y);
+    for (std::size_t k = 0; k <= drawing; ++k) note(k);
     // The lesson as it would have stood after each click before the one drawn.
     for (const auto& [k, document] : lessonSteps) {
       if (k < drawing) AdvanceLessonAt(document);
@@ -56,7 +60,7 @@ void Session::DragAcross(const std::vector<DragClick>& clicks) {
     return moved;
   });
   // The clicks after the one drawn hit columns but change nothing.
-  for (std::size_t k = drawing + 1; k < clicks.size(); ++k) NoteClick(clicks[k].X, clicks[k].Y);
+  for (std::size_t k = drawing + 1; k < clicks.size(); ++k) note(k);
   state_.ClickX = clicks.back().X;
   state_.ClickY = clicks.back().Y;
 }
