@@ -162,6 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
              -1},
         Case{"Huge", Opened({{5, 1e306}, {8, 1e305}}), ChartView::Amplitude, true, 4, 0.1, 9, 0.9, -1},
         Case{"Huge", Opened({{5, 1e306}, {8, 1e305}}), ChartView::Amplitude, false, 4, 0.1, 9, 0.9, -1},
+        // Harmonic 9 left alone at 5e-306 fits the chart's scale, but kept at its scale the
+        // signal spans too little for the middle band's pixels per unit (refused at the move's
+        // first click, on 2); brought to a range of 5 it plots.
+        Case{"TooLittleToPlot", Opened({{1, 1.0}, {2, 1.0}, {9, 5e-306}}), ChartView::Amplitude, false, 1, 0, 5, 0, 0},
+        Case{"TooLittleToPlot", Opened({{1, 1.0}, {2, 1.0}, {9, 5e-306}}), ChartView::Amplitude, true, 1, 0, 5, 0, -1},
         // Raised past what the inverse transform can hold: the samples where harmonics 5 and 6
         // meet in phase come to 2 (6.4e307 + 3.3e307), and the rebuild after the click on 5,
         // the move's third (7, 6, 5), overflows.
