@@ -167,11 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
         // first click, on 2); brought to a range of 5 it plots.
         Case{"TooLittleToPlot", Opened({{1, 1.0}, {2, 1.0}, {9, 5e-306}}), ChartView::Amplitude, false, 1, 0, 5, 0, 0},
         Case{"TooLittleToPlot", Opened({{1, 1.0}, {2, 1.0}, {9, 5e-306}}), ChartView::Amplitude, true, 1, 0, 5, 0, -1},
-        // Raised past what the inverse transform can hold: the samples where harmonics 5 and 6
-        // meet in phase come to 2 (6.4e307 + 3.3e307), and the rebuild after the click on 5,
-        // the move's third (7, 6, 5), overflows.
-        Case{"HugeOverflowing", Opened({{5, 4e307}, {6, 4e307}}), ChartView::Amplitude, true, 8, 0.1, 5, 2.0, 2},
-        Case{"HugeOverflowing", Opened({{5, 4e307}, {6, 4e307}}), ChartView::Amplitude, false, 8, 0.1, 5, 2.0, 2},
+        // Raised past what the inverse transform can hold. Harmonics 5 and 6 at 8e307, their
+        // sum in the samples where they meet in phase 1.6e308; the chart's top is 1.18 times
+        // the tallest bar: the click on 6 raises it to 9.4e307 (sum 1.74e308), the one on 5 to
+        // 1.1e308, which fits a double, but their sum does not: the rebuild after the move's
+        // third click (7, 6, 5, 4, 3) overflows, and the clicks after it are never made.
+        Case{"HugeOverflowing", Opened({{5, 8e307}, {6, 8e307}}), ChartView::Amplitude, true, 8, 1.0, 3, 1.0, 2},
+        Case{"HugeOverflowing", Opened({{5, 8e307}, {6, 8e307}}), ChartView::Amplitude, false, 8, 1.0, 3, 1.0, 2},
         // The signal the setup left, kept for the click that is drawn.
         Case{"AfterNoise", [](Session& s, bool) { s.Dodaj_szum(); }, ChartView::Amplitude, true, 5, 0.3, 7, kBelow,
              -1},
