@@ -130,9 +130,10 @@ TEST_P(DragColumnsTest, LeavesWhatItsClicksLeaveAndUndoesAsOneStep) {
 // 12 clicks 2 to 12).
 Setup KeptAndATinyOne(int kept) { return Opened({{1, 1.0}, {kept, 1.0}, {60, 1e-309}}); }
 
-// The move's last click below the baseline edits nothing, so the click drawn is the first,
-// from the document the setup left, with its signal as it was (not one rebuilt from its
-// spectrum).
+// A press left of the bars (in "harmonic 0's" column) edits nothing, and a move from there
+// to harmonic 2's column below the baseline clicks harmonic 1 and then 2 below, which edits
+// nothing: the click drawn is the first, from the document the setup left, with its signal
+// as it was (not one rebuilt from its spectrum).
 constexpr double kBelow = -0.05;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,19 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HugeOverflowing", Opened({{5, 8e307}, {6, 8e307}}), ChartView::Amplitude, true, 8, 1.0, 3, 1.0, 2},
         Case{"HugeOverflowing", Opened({{5, 8e307}, {6, 8e307}}), ChartView::Amplitude, false, 8, 1.0, 3, 1.0, 2},
         // The signal the setup left, kept for the click that is drawn.
-        Case{"AfterNoise", [](Session& s, bool) { s.Dodaj_szum(); }, ChartView::Amplitude, true, 5, 0.3, 7, kBelow,
+        Case{"AfterNoise", [](Session& s, bool) { s.Dodaj_szum(); }, ChartView::Amplitude, true, 0, 0.3, 2, kBelow,
              -1},
         Case{"AfterNoise", [](Session& s, bool) { s.Dodaj_szum(); }, ChartView::Phase, false, 5, 0.3, 60, 0.8, -1},
-        Case{"AfterSine", Added([](GeneratorControls& g) { g.Sine = true; }), ChartView::Amplitude, true, 1, 0.3, 3,
+        Case{"AfterSine", Added([](GeneratorControls& g) { g.Sine = true; }), ChartView::Amplitude, true, 0, 0.3, 2,
              kBelow, -1},
-        Case{"AfterSquare", Added([](GeneratorControls& g) { g.Square = true; }), ChartView::Amplitude, false, 1, 0.3, 3,
+        Case{"AfterSquare", Added([](GeneratorControls& g) { g.Square = true; }), ChartView::Amplitude, false, 0, 0.3, 2,
              kBelow, -1},
-        Case{"AfterImpulses", Added([](GeneratorControls& g) { g.Impulses = true; }), ChartView::Decibel, true, 1, 0.3,
-             3, kBelow, -1},
-        Case{"AfterSawtooth", Added([](GeneratorControls& g) { g.Sawtooth = true; }), ChartView::Amplitude, true, 1, 0.3,
-             3, kBelow, -1},
-        Case{"AfterTriangle", Added([](GeneratorControls& g) { g.Triangle = true; }), ChartView::Amplitude, false, 1,
-             0.3, 3, kBelow, -1},
+        Case{"AfterImpulses", Added([](GeneratorControls& g) { g.Impulses = true; }), ChartView::Decibel, true, 0, 0.3,
+             2, kBelow, -1},
+        Case{"AfterSawtooth", Added([](GeneratorControls& g) { g.Sawtooth = true; }), ChartView::Amplitude, true, 0, 0.3,
+             2, kBelow, -1},
+        Case{"AfterTriangle", Added([](GeneratorControls& g) { g.Triangle = true; }), ChartView::Amplitude, false, 0,
+             0.3, 2, kBelow, -1},
         Case{"AfterTriangleAcross", Added([](GeneratorControls& g) { g.Triangle = true; }), ChartView::Amplitude, true,
              1, 0.3, 126, 0.1, -1}),
     CaseName);
