@@ -127,8 +127,9 @@ TEST_P(DragColumnsTest, LeavesWhatItsClicksLeaveAndUndoesAsOneStep) {
 // Along the baseline every column entered loses its harmonic. Harmonics 1 and `kept` at 1 and
 // harmonic 60, beyond the move, at 1e-309: the press removes 1, and the click that removes
 // `kept` leaves 60 alone, too small for any chart's scale, and is refused (the move from 1 to
-// 12 clicks 2 to 12).
-Setup KeptAndATinyOne(int kept) { return Opened({{1, 1.0}, {kept, 1.0}, {60, 1e-309}}); }
+// 12 clicks 2 to 12). The signal's mean (element 1, "harmonic 0"), which the chart does not
+// show, keeps the spectrum's largest part at 1 or leaves it at 1e-309.
+Setup KeptAndATinyOne(int kept, double mean) { return Opened({{0, mean}, {1, 1.0}, {kept, 1.0}, {60, 1e-309}}); }
 
 // A press left of the bars (in "harmonic 0's" column) edits nothing, and a move from there
 // to harmonic 2's column below the baseline clicks harmonic 1 and then 2 below, which edits
@@ -150,12 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UpAboveTheTallest", Opened(TallestAtTwelve()), ChartView::Amplitude, true, 2, 0.1, 20, 1.5, -1,
              {1920, 1080}},
         // A refusal at the first, a middle and the last of the move's eleven clicks.
-        Case{"RefusedFirst", KeptAndATinyOne(2), ChartView::Amplitude, true, 1, 0, 12, 0, 0},
-        Case{"RefusedFirst", KeptAndATinyOne(2), ChartView::Amplitude, false, 1, 0, 12, 0, 0},
-        Case{"RefusedInTheMiddle", KeptAndATinyOne(7), ChartView::Amplitude, true, 1, 0, 12, 0, 5},
-        Case{"RefusedInTheMiddle", KeptAndATinyOne(7), ChartView::Decibel, false, 1, 0, 12, 0, 5},
-        Case{"RefusedLast", KeptAndATinyOne(12), ChartView::Amplitude, true, 1, 0, 12, 0, 10},
-        Case{"RefusedLast", KeptAndATinyOne(12), ChartView::Amplitude, false, 1, 0, 12, 0, 10},
+        Case{"RefusedFirst", KeptAndATinyOne(2, 1.0), ChartView::Amplitude, true, 1, 0, 12, 0, 0},
+        Case{"RefusedFirst", KeptAndATinyOne(2, 0.0), ChartView::Amplitude, false, 1, 0, 12, 0, 0},
+        Case{"RefusedInTheMiddle", KeptAndATinyOne(7, 1.0), ChartView::Amplitude, true, 1, 0, 12, 0, 5},
+        Case{"RefusedInTheMiddle", KeptAndATinyOne(7, 1.0), ChartView::Decibel, false, 1, 0, 12, 0, 5},
+        Case{"RefusedInTheMiddleWithoutMean", KeptAndATinyOne(7, 0.0), ChartView::Amplitude, true, 1, 0, 12, 0, 5},
+        Case{"RefusedLast", KeptAndATinyOne(12, 0.0), ChartView::Amplitude, true, 1, 0, 12, 0, 10},
+        Case{"RefusedLast", KeptAndATinyOne(12, 1.0), ChartView::Amplitude, false, 1, 0, 12, 0, 10},
         // Every part below 1e-250, or one above 1e290: each click's rebuild in full.
         Case{"AllTiny", Opened({{3, 1e-260}, {9, 3e-260}, {14, 2e-260}}), ChartView::Amplitude, true, 2, 0.2, 20, 0.6,
              -1},
