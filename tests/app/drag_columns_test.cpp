@@ -196,8 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 // A guided lesson moved on by the clicks within one move, as by the same clicks one by one:
-// its steps wait for harmonics 3, then 5, then 7 to be gone, and a move along the baseline
-// removes them all.
+// its steps wait for harmonic 3 gone while 5 is there, then 5 gone while 7 is there, then 7
+// gone while 9 is there, and a move along the baseline removes them all, 9 too. Only the
+// documents between the clicks meet the steps' conditions; the one the move leaves meets none.
 TEST(DragColumnsLessonTest, MovesOnAsTheClicksOneByOne) {
   const Size size{513, 480};
   Lesson lesson;
@@ -206,6 +207,7 @@ TEST(DragColumnsLessonTest, MovesOnAsTheClicksOneByOne) {
     LessonStep step;
     step.Text = "Usuń harmoniczną.";
     step.Until.Absent = {h};
+    step.Until.Present = {h + 2};
     lesson.Steps.push_back(step);
   }
   lesson.Steps.push_back(LessonStep{"Koniec.", "", {}});
