@@ -14,14 +14,15 @@
 namespace fourier {
 namespace {
 
-// Whether rebuilding Signal from `spectrum` and plotting it cannot fail, whatever the parts:
-// the largest part's size bounds them all. Every value of the inverse transform is a sum of
-// the 256 parts times factors of at most 1, so with no part above 1e290 nothing overflows.
-// And the signal is not all too close to 0: each part is at most the sum of the signal's
-// 256 values (times 128, unscaled), so with a part of at least 1e-250 some value is near
-// 1e-253 or more (the transform's rounding is a tiny share of that), and two doubles that
-// differ, one of them that large, differ by more than 1e-270. So the factor that brings the
-// signal to its range of 5, its products, and the plot's pixels per unit all fit a double.
+// Whether rebuilding Signal from `spectrum` (SignalFromSpectrum) and plotting it cannot fail,
+// whatever the parts: the largest part's size bounds them all. Each value of the inverse
+// transform, and each sum on the way, is a sum of the 256 parts times factors of at most 1,
+// so with no part above 1e290 nothing overflows. Nor can the values all lie too close to 0:
+// a part is at most the sum of the values' magnitudes, so with a part of at least 1e-250 some
+// value is near 4e-253 or more, after the kept scale's division by 128 too (the transform's
+// rounding is a tiny share of that). The range of doubles one of which is that large is 0 or
+// above 1e-270, and no value is more than 2^54 times it: the factor that brings the signal to
+// a range of 5, its products, and the middle band's pixels per unit all fit a double.
 bool RebuildCannotFail(const TSampleArray& spectrum) {
   constexpr double kMost = 1e290;
   constexpr double kLeast = 1e-250;

@@ -2,10 +2,12 @@
 
 // The clicks of a drag's move, edited one after another without drawing, as fast as a column
 // is crossed. A click's pass would rebuild the signal from the edited spectrum, redraw the
-// chart and replot the signal; the next click reads none of it but the spectrum's bars (with
-// the rectangular window), so where that rebuild provably succeeds it is put off, and the
-// signal is rebuilt once, for the document that is asked for. Every click comes out as
-// EditWithoutDrawing works it out: the spectrum, whether it draws, whether it is refused.
+// chart and replot the signal; the next click reads only the spectrum's bars (with the
+// rectangular window; keeping the scale, it also asks whether the signal is the spectrum's
+// exact rebuild, which a rebuild put off still is). So where that rebuild provably succeeds it
+// is put off, and the signal is rebuilt once, for the document that is asked for. Every click
+// comes out as EditWithoutDrawing works it out: the spectrum, whether it draws, whether it is
+// refused.
 
 #include "dsp/waveform.hpp"
 #include "dsp/window_function.hpp"
