@@ -58,9 +58,9 @@ class ColumnEdits {
   Int32 width_;
   Int32 height_;
   BlankCanvas blank_;
-  PaintContext ctx_;    // on form_ and blank_; its Wave holds the bars of form_'s Spectrum
-  SpectrumChart chart_;  // without labels
-  bool quick_ = false;   // the chart's figures are form_'s, and its Signal need not be read
+  PaintContext ctx_;            // on form_ and blank_; its Wave holds the bars of form_'s Spectrum
+  SpectrumChart chart_;         // without labels
+  bool quick_ = false;          // the chart's figures are form_'s, and its Signal need not be read
   bool signalPending_ = false;  // form_.Signal is to be rebuilt from form_.Spectrum
 
   // Before the last click that drew: the whole document, or after a quick click, its harmonic

@@ -22,7 +22,9 @@ void Session::DragAcross(const std::vector<DragClick>& clicks) {
   // box), over everything the clicks before it would have drawn.
   std::size_t drawing = clicks.size() - 1;
   const ChartGeometry chart = LayOutBands(box_.Width, box_.Height).Chart(128);
-  const auto note = [&](std::size_t k) { NoteClick(clicks[k].X, clicks[k].Y, HarmonicUnder(chart, clicks[k].X, clicks[k].Y)); };
+  const auto note = [&](std::size_t k) {
+    NoteClick(clicks[k].X, clicks[k].Y, HarmonicUnder(chart, clicks[k].X, clicks[k].Y));
+  };
   std::vector<std::pair<std::size_t, Document>> lessonSteps;  // what each click left, for a guided lesson
   state_.ClickX = clicks[drawing].X;
   state_.ClickY = clicks[drawing].Y;
