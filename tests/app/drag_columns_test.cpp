@@ -2,9 +2,9 @@
 // where it is read; here the moves whose edits that could get wrong, each against its clicks
 // one by one: the tallest bar crossed (the chart's scale changes mid-move), a refusal at the
 // first, a middle and the last column, harmonics too large or too small for the shortcut's
-// proof (the click then runs in full), the signal of noise and of every waveform kept by a
-// move whose last click edits nothing, the decibel and phase views, normalising on and off;
-// and a guided lesson moved on by the clicks within a move.
+// proof (the click then runs in full), moves after noise and after every waveform that start
+// with a press editing nothing and end with a click editing nothing, the decibel and phase
+// views, normalising on and off; and a guided lesson moved on by the clicks within a move.
 
 #include <gtest/gtest.h>
 
