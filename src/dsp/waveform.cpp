@@ -29,7 +29,9 @@ constexpr long double kPi = 3.141592653589793238462643383279502884L;
 // pi/4, goes to the double sine or cosine. For the generator's arguments, 0 to about 402.
 double SinExtended(long double x) {
   constexpr long double kHalfPi = kPi / 2;
-  const long double quadrant = std::nearbyint(x / kHalfPi);
+  // rint rounds as nearbyint does; only the inexact flag, which nothing reads, tells them apart,
+  // and glibc's nearbyintl saves and restores the whole floating-point state to hide it.
+  const long double quadrant = std::rint(x / kHalfPi);
   const double r = static_cast<double>(x - quadrant * kHalfPi);
   switch (static_cast<int64_t>(quadrant) & 3) {
     case 0: return std::sin(r);

@@ -26,16 +26,6 @@ bool ModeIs(const FormState& form, std::initializer_list<PaintMode> modes) {
   return false;
 }
 
-void SetUpCanvas(Canvas& canvas) {
-  canvas.SetPenColor(TColor::clBlack);
-  canvas.SetPenWidth(1);
-  canvas.SetBrushColor(TColor::clWhite);
-  canvas.SetFontSize(8);
-  canvas.SetFontColor(TColor::clBlack);
-  canvas.SetFontName("Arial");
-  canvas.SetFontStyle(TFontStyle::fsRegular);
-}
-
 // Clears the whole paint box to white inside a black outline.
 void Clear(PaintContext& ctx) {
   const PixelRect box = ctx.Layout.Box();

@@ -18,6 +18,16 @@ void Plot(PaintContext& ctx, const PixelRect& band, const TSampleArray& samples)
 
 }  // namespace
 
+void SetUpCanvas(Canvas& canvas) {
+  canvas.SetPenColor(TColor::clBlack);
+  canvas.SetPenWidth(1);
+  canvas.SetBrushColor(TColor::clWhite);
+  canvas.SetFontSize(8);
+  canvas.SetFontColor(TColor::clBlack);
+  canvas.SetFontName("Arial");
+  canvas.SetFontStyle(TFontStyle::fsRegular);
+}
+
 void FillWave(PaintContext& ctx) {
   const GeneratorValues v = GenerateWaveform(ctx.Controls, ctx.SampleCount, ctx.Wave);
   ctx.Period = v.Period;

@@ -9,6 +9,9 @@
 
 namespace fourier {
 
+// The pen, brush and font every pass starts with.
+void SetUpCanvas(Canvas& canvas);
+
 // Fills Wave[1..SampleCount] from the generator controls and records its working values.
 void FillWave(PaintContext& ctx);
 

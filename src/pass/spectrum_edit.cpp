@@ -56,42 +56,25 @@ void RebuildFromSpectrum(PaintContext& ctx) {
 
 }  // namespace
 
-void EditSpectrum(PaintContext& ctx) {
+bool SetClickedHarmonic(PaintContext& ctx, const SpectrumChart& chart, Int32 i) {
   FormState& form = ctx.Form;
-
-  // The figures of the chart on screen, which the last redraw drew from the same Spectrum.
-  SpectrumChart chart = MeasureChart(ctx);
   const ChartGeometry& g = chart.Geometry;
-  const Int32 i = BarAt(g, ctx.BinCount, form.ClickX, form.ClickY);
-  if (i == 0) return;
-  ctx.BarLeft = BarLeftOf(g, i);
   const Int32 h = i - 1;
-  // Keeping the scale, the spectrum first becomes the exact source of the signal; the bars keep
-  // their heights, since the chart scales to its tallest.
-  const TSampleArray asItWas = form.Spectrum;
-  if (form.KeepScale && !SignalIsRebuiltFrom(form)) {
-    MakeSpectrumExact(form);
-    chart = MeasureChart(ctx);
-  }
-
   switch (ctx.View) {
     case ChartView::Amplitude:
-      // The chart redrawn below covers the provisional bar within the same pass, and a refused
-      // edit redraws the whole box, so the picture shown never has it.
+      // The chart redrawn after the edit covers the provisional bar within the same pass, and a
+      // refused edit redraws the whole box, so the picture shown never has it.
       DrawProvisionalBar(ctx.Surface, g, i, form.ClickY);
       // The full clicked height counts, also above the box.
       ScaleHarmonic(form.Spectrum, h, chart.Scale.RatioToHeight(g.ChartBase - form.ClickY, ctx.Wave[i]));
-      break;
+      return true;
     case ChartView::Phase: {
       // The amplitude stays; a harmonic without a phase to show has none to set.
-      if (!(ctx.Wave[i] > chart.Scale.PeakAmplitude * kLeastPhasedAmplitude)) {
-        form.Spectrum = asItWas;  // no edit: nothing changes
-        return;
-      }
+      if (!(ctx.Wave[i] > chart.Scale.PeakAmplitude * kLeastPhasedAmplitude)) return false;
       const double phase = ScalePhase(g).PhaseAt(form.ClickY) * std::numbers::pi / 180;
       const HarmonicParts parts = PartsOf(HarmonicAmplitude(form.Spectrum, h), phase);
       SetHarmonic(form.Spectrum, h, parts.re, parts.im);
-      break;
+      return true;
     }
     case ChartView::Decibel: {
       // The phase stays; a harmonic of amplitude 0 stays 0, and the baseline removes one.
@@ -101,10 +84,43 @@ void EditSpectrum(PaintContext& ctx) {
       const Int32 pixels = std::min(g.ChartBase - form.ClickY, g.ChartBase - g.ChartTop);
       const double wanted = ScaleDecibels(chart.Scale.PeakAmplitude, ctx.Layout.AreaHeight).AmplitudeAt(pixels);
       ScaleHarmonic(form.Spectrum, h, amplitude > 0 ? StoreDouble(Divide(wanted, amplitude)) : 0.0);
-      break;
+      return true;
     }
   }
+  return false;
+}
+
+void EditSpectrum(PaintContext& ctx) {
+  FormState& form = ctx.Form;
+
+  // The figures of the chart on screen, which the last redraw drew from the same Spectrum.
+  SpectrumChart chart = MeasureChart(ctx);
+  const Int32 i = BarAt(chart.Geometry, ctx.BinCount, form.ClickX, form.ClickY);
+  if (i == 0) return;
+  ctx.BarLeft = BarLeftOf(chart.Geometry, i);
+  // Keeping the scale, the spectrum first becomes the exact source of the signal; the bars keep
+  // their heights, since the chart scales to its tallest.
+  const TSampleArray asItWas = form.Spectrum;
+  if (form.KeepScale && !SignalIsRebuiltFrom(form)) {
+    MakeSpectrumExact(form);
+    chart = MeasureChart(ctx);
+  }
+  if (!SetClickedHarmonic(ctx, chart, i)) {
+    form.Spectrum = asItWas;  // no edit: nothing changes
+    return;
+  }
   RebuildFromSpectrum(ctx);
+}
+
+void SignalFromSpectrum(Document& document, bool keepScale) {
+  if (keepScale) {
+    RebuildSignalExactly(document);
+    return;
+  }
+  // The steps of RebuildFromSpectrum that make the signal, in its order.
+  document.Signal = document.Spectrum;
+  RealFFT(document.Signal, kSpectrumPoints, -1);
+  RescaleToPeakToPeak(document.Signal, 2 * kSpectrumPoints, 5.0L);
 }
 
 void SetHarmonicPass(PaintContext& ctx) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pass/paint_context.hpp"
+#include "plot/spectrum_chart.hpp"
 
 namespace fourier {
 
@@ -22,6 +23,19 @@ namespace fourier {
 // when the harmonics left are all too small for the chart's scale or for the factor that
 // rescales Signal (when it does) to fit a double.
 void EditSpectrum(PaintContext& ctx);
+
+// The part of EditSpectrum that sets the harmonic: bar i's harmonic (i - 1) as the click at
+// (Form.ClickX, Form.ClickY) sets it in the context's view, on `chart` as measured from
+// Spectrum (ctx.Wave[2..BinCount] holding its bar amplitudes). Draws the provisional bar in the
+// amplitude view. Returns false, having changed nothing, in the phase view for a harmonic
+// without a phase to show. Throws as EditSpectrum does for these steps; Spectrum is then as far
+// as the failed step got. Neither rebuilds Signal nor redraws the chart.
+bool SetClickedHarmonic(PaintContext& ctx, const SpectrumChart& chart, Int32 i);
+
+// Signal rebuilt from Spectrum as an edit's pass rebuilds it: exactly, keeping the scale, or
+// by the inverse transform brought to a peak-to-peak range of 5. EOverflow or EInvalidOp when
+// the transform or the rescaling fails (an edit's pass then refuses the click).
+void SignalFromSpectrum(Document& document, bool keepScale);
 
 // Sets harmonic Form.Harmonic to Form.Re + i Form.Im, then rebuilds Signal, redraws the chart
 // and replots Signal as an edit does, EHarmonicTooSmall included. ERangeError for a harmonic

@@ -48,7 +48,15 @@ Pointed PointAt(BoxSize box, int x, int y) {
 
 int HarmonicUnder(BoxSize box, int x, int y) {
   try {
-    const int bar = BarAt(LayOutBands(box.Width, box.Height).Chart(kBins), kBins, x, y).value();
+    return HarmonicUnder(LayOutBands(box.Width, box.Height).Chart(kBins), x, y);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+int HarmonicUnder(const ChartGeometry& chart, int x, int y) {
+  try {
+    const int bar = BarAt(chart, kBins, x, y).value();
     return bar > 0 ? bar - 1 : 0;
   } catch (const std::exception&) {
     return 0;

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "plot/chart_geometry.hpp"
 #include "plot/pixel_rect.hpp"
 
 namespace fourier {
@@ -32,6 +33,8 @@ Pointed PointAt(BoxSize box, int x, int y);
 // The harmonic a click at (x, y) edits: the one whose bar column holds the point at or above
 // the baseline; 0 for none.
 int HarmonicUnder(BoxSize box, int x, int y);
+// The same on the chart of the box, laid out already (a drag's clicks share one).
+int HarmonicUnder(const ChartGeometry& chart, int x, int y);
 
 // The column of harmonic h's bar, from the top of the chart's box to its baseline, both
 // included (Bottom is the row after the baseline); none when the box is too small to hold a

@@ -174,6 +174,7 @@ class Session {
   void EditAt(int x, int y);
   // Counts the harmonic under a click of the gesture, for the step's name.
   void NoteClick(int x, int y);
+  void NoteClick(int x, int y, int hit);  // hit: HarmonicUnder the click
   // The clicks of one move of a drag, drawn once (session_drag.cpp).
   void DragAcross(const std::vector<DragClick>& clicks);
   void SetHarmonicStep(int h, long double re, long double im, StepName name);

@@ -30,10 +30,11 @@ void Session::PunktU(int x, int y) {
   }
 }
 
-void Session::NoteClick(int x, int y) {
+void Session::NoteClick(int x, int y) { NoteClick(x, y, HarmonicUnder(box_, x, y)); }
+
+void Session::NoteClick(int x, int y, int hit) {
   lastX_ = x;
   lastY_ = y;
-  const int hit = HarmonicUnder(box_, x, y);
   if (hit > 0 && hit != gestureFirst_) {
     if (gestureCount_ == 0) gestureFirst_ = hit;
     ++gestureCount_;

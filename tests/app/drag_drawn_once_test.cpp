@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/drag_oracle.hpp"
 #include "app/picture_view.hpp"
 #include "dsp/exact_spectrum.hpp"
 #include "dsp/fft.hpp"
@@ -22,50 +22,13 @@
 namespace fourier {
 namespace {
 
+using testing_support::ClickOneByOne;
+using testing_support::ExpectSameDocument;
+using testing_support::OnHarmonic;
 using testing_support::PictureSession;
-
-bool SameBits(const TSampleArray& a, const TSampleArray& b) {
-  return std::memcmp(&a, &b, sizeof(TSampleArray)) == 0;  // NaNs and signed zeros included
-}
-
-void ExpectSameDocument(const Document& a, const Document& b) {
-  EXPECT_EQ(a.Zeroed, b.Zeroed);
-  EXPECT_TRUE(SameBits(a.Signal, b.Signal)) << "the signals differ";
-  EXPECT_TRUE(SameBits(a.Spectrum, b.Spectrum)) << "the spectra differ";
-}
-
-struct Size {
-  int width, height;
-};
-
-std::string SizeName(const Size& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
-std::string ViewName(ChartView view) {
-  switch (view) {
-    case ChartView::Amplitude: return "Amplitude";
-    case ChartView::Phase: return "Phase";
-    case ChartView::Decibel: return "Decibel";
-  }
-  return "";
-}
-
-// A point in harmonic h's column, `fraction` of the chart's height above the baseline.
-std::pair<int, int> OnHarmonic(const Size& s, int h, double fraction) {
-  const ChartGeometry g = LayOutBands(s.width, s.height).Chart(128);
-  const int height = (g.ChartBase - g.ChartTop).value();
-  return {BarLeftOf(g, h + 1).value() + g.BarWidth.value() / 2,
-          g.ChartBase.value() - static_cast<int>(fraction * height)};
-}
-
-// The press at `from`, then every column the move to `to` enters clicked on its own.
-void ClickOneByOne(Session& session, const Size& s, std::pair<int, int> from, std::pair<int, int> to) {
-  session.PunktU(from.first, from.second);
-  session.Pusc();
-  const ChartGeometry g = LayOutBands(s.width, s.height).Chart(128);
-  for (const DragClick& c : ColumnsEntered(g, 128, from.first, from.second, to.first, to.second)) {
-    session.PunktU(c.X, c.Y);
-    session.Pusc();
-  }
-}
+using testing_support::Size;
+using testing_support::SizeName;
+using testing_support::ViewName;
 
 struct Case {
   Size size;
