@@ -62,12 +62,11 @@ def core_answer(tool, box, *actions):
 def translations(ts_path):
     """The .ts file as {context: {source: translation}}, read as the build reads it."""
     import importlib.machinery
-    import importlib.util
+    import types
     script = os.path.join(os.path.dirname(ts_path), "..", "scripts", "ts-to-js")
-    loader = importlib.machinery.SourceFileLoader("ts_to_js", script)
-    spec = importlib.util.spec_from_loader("ts_to_js", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    module = types.ModuleType("ts_to_js")
+    module.__file__ = script
+    importlib.machinery.SourceFileLoader("ts_to_js", script).exec_module(module)
     return module.dictionary(ts_path)[1]
 
 
