@@ -74,10 +74,9 @@ void CarryOutRequest(FormState& form, Canvas& canvas, Int32 width, Int32 height,
     Clear(ctx);
     Refill(ctx);
   }
-  if (form.Mode == ModeRelayout) {
-    Clear(ctx);
-    form.Mode = ModeRestart;  // the rest as a restart, keeping Signal
-  }
+  // A new size shows the document as it is. Transforming Signal again would put the
+  // transform's rounding into a spectrum set exactly, a change no step records.
+  if (form.Mode == ModeRelayout) form.Mode = ModeRedraw;
   if (form.Mode == ModeNoise) {
     AddNoise(form.Signal, ctx.SampleCount);
     form.Mode = ModeRestart;  // the rest as a restart, without clearing or refilling

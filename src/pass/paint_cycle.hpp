@@ -12,10 +12,10 @@ namespace fourier {
 // recorded in form.Mode and leaves Mode at ModeIdle.
 //
 // Steps, each for the modes that need it: clear the box and refill Signal with noise (or 1.0
-// while Zeroed) on a restart; clear only, on a relayout; add noise; generate the waveform;
+// while Zeroed) on a restart; add noise; generate the waveform;
 // plot it in the top band; add it to Signal; plot Signal in the middle band, transform it
 // into Spectrum (not while Zeroed) and draw the spectrum chart; edit the clicked harmonic. A
-// ModeRedraw pass draws the document as it is (RedrawDocument), a ModeSetHarmonic pass sets
+// ModeRedraw or ModeRelayout pass draws the document as it is (RedrawDocument), a ModeSetHarmonic pass sets
 // one harmonic and rebuilds the signal as an edit does (not while Zeroed). A ModeIdle pass
 // draws nothing. The chart shows `view` of the spectrum of the signal times `window` (the
 // rectangular window: Spectrum itself); a click edits in it.

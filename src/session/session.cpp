@@ -101,7 +101,7 @@ void Session::CarryOutPending() {
 
 void Session::Resize(BoxSize box) {
   box_ = box;
-  // A new size redraws the user's signal as it is (a pending redraw is part of that); a
+  // A new size redraws the user's document as it is (a pending redraw is part of that); a
   // restart still pending stays a restart.
   if (state_.Mode != ModeRestart) state_.Mode = ModeRelayout;
   view_.PassWanted();

@@ -17,7 +17,7 @@ enum class PaintMode : int32_t {
   ModeAdd = 3,          // add the waveform to Signal, replot signal and spectrum
   ModeNoise = 4,        // add noise to Signal, then draw as a restart without refill
   ModeEdit = 5,         // edit the harmonic under (ClickX, ClickY)
-  ModeRelayout = 6,     // new size: clear and redraw everything from Signal as it is
+  ModeRelayout = 6,     // new size: clear and redraw the document as it is
   ModeRedraw = 7,       // clear and draw everything from the document as it is (undo, a new view)
   ModeSetHarmonic = 8,  // set one harmonic's two parts, then rebuild the signal as an edit does
 };

@@ -157,11 +157,7 @@ void CheckPassDone(const char* target, const PassCase& c, const FormState& form,
         }
       }
       return CheckSpectrumOfSignal(target, form);
-    case ModeRelayout:
-      if (form.Zeroed != c.document.Zeroed || !SameBits(form.Signal, c.document.Signal)) {
-        Broken(target, "a relayout changed the signal");
-      }
-      return CheckSpectrumOfSignal(target, form);
+    case ModeRelayout: return CheckRedraw(target, c, form, canvas);
     case ModeAdd:
       if (form.Zeroed) Broken(target, "a wave added left the signal Zeroed");
       return CheckSpectrumOfSignal(target, form);

@@ -144,13 +144,13 @@ TEST_P(FaultInjectionTest, AFaultAtAnyDrawingCallLeavesTheDocumentAndRedrawsIt) 
   SetRandomizeClock(nullptr);
 }
 
-// Waveform is left out: it changes no document, so there is nothing to keep.
+// Waveform and relayout are left out: they change no document, so there is nothing to keep.
 INSTANTIATE_TEST_SUITE_P(
     EveryAction, FaultInjectionTest,
     testing::Values(ActionCase{"Restart", ModeRestart, false, false}, ActionCase{"Zeruj", ModeRestart, false, true},
                     ActionCase{"NoiseAfterZeruj", ModeNoise, true, false}, ActionCase{"Noise", ModeNoise, false, false},
                     ActionCase{"Add", ModeAdd, false, false}, ActionCase{"AddAfterZeruj", ModeAdd, true, true},
-                    ActionCase{"Edit", ModeEdit, false, false}, ActionCase{"Relayout", ModeRelayout, false, false}),
+                    ActionCase{"Edit", ModeEdit, false, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RedrawDocument, DrawsEveryBandFromTheDocumentAsItIsAndChangesNothing) {

@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The edit redraws the chart and the middle band itself.
         ModeCase{"Edit",           ModeEdit,     false, false, false, true,  true,  S::Edited,    P::Edited,            false},
         ModeCase{"EditZeroed",     ModeEdit,     true,  false, false, false, false, S::Kept,      P::Kept,              true},
-        // A new size redraws everything from Signal as it is.
-        ModeCase{"Relayout",       ModeRelayout, false, true,  true,  true,  true,  S::Kept,      P::TransformOfSignal, false},
-        ModeCase{"RelayoutZeroed", ModeRelayout, true,  true,  true,  true,  true,  S::Kept,      P::CopyOfSignal,      true}),
+        // A new size redraws the document as it is: a spectrum set exactly keeps its bits.
+        ModeCase{"Relayout",       ModeRelayout, false, true,  true,  true,  true,  S::Kept,      P::Kept,              false},
+        ModeCase{"RelayoutZeroed", ModeRelayout, true,  true,  true,  true,  true,  S::Kept,      P::Kept,              true}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
@@ -163,6 +163,24 @@ TEST(PaintCycleOrder, ARestartClearsFirstThenDrawsTopMiddleAndChart) {
   EXPECT_EQ(clear.fontSize, 8);
 }
 
+// A spectrum set exactly differs from the transform of its rebuilt signal in the last bits; a
+// new size must not put the transform's rounding back (no undo step would record it).
+TEST(PaintCycleOrder, ARelayoutKeepsTheSpectrumAndDrawsTheDocument) {
+  FormState form;
+  for (int i = 1; i <= 256; ++i) form.Signal[i] = std::cos(M_PI * 6 * (i - 1) / 128);
+  form.Spectrum = form.Signal;
+  RealFFT(form.Spectrum, 128, +1);
+  form.Spectrum[7] = std::nextafter(form.Spectrum[7], 1.0);
+  const Document given = form;
+  form.Mode = ModeRelayout;
+  RecordingCanvas canvas;
+  RunPaintPass(form, form, canvas, 700, 520, GeneratorControls{});
+  EXPECT_EQ(static_cast<const Document&>(form), given);
+  RecordingCanvas redraw;
+  RedrawDocument(given, redraw, 700, 520, GeneratorControls{});
+  EXPECT_EQ(canvas.Calls(), redraw.Calls());
+}
+
 // The chart a pass draws, from the document and the canvas's text widths: bar heights, label
 // texts and their places.
 struct ChartCase {
@@ -182,7 +200,9 @@ TEST_P(PaintCycleChartTest, ShowsTheSpectrumOfTheDocument) {
   FormState form;
   for (int i = 1; i <= 256; ++i) form.Signal[i] = 10 + 0.01 * i + std::cos(M_PI * 4 * (i - 1) / 128);
   form.Zeroed = c.zeroed;
-  form.Mode = ModeRelayout;  // everything redrawn from the signal as it is
+  form.Spectrum = form.Signal;
+  if (!c.zeroed) RealFFT(form.Spectrum, 128, +1);
+  form.Mode = ModeRelayout;  // everything redrawn from the document as it is
   RecordingCanvas canvas;
   canvas.SetTextWidthRule(
       [&c](std::string_view text) { return text == "00.0" ? c.labelWidth : 6 * static_cast<int>(text.size()); });

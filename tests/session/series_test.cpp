@@ -57,6 +57,24 @@ TEST_F(SessionTest, ATypedHarmonicIsReadBackAsTypedAndUndoneBitForBit) {
   EXPECT_EQ(Doc(), typed);
 }
 
+// A typed spectrum is the source of its signal; the transform of that signal differs from it in
+// the last bits. A new size shows the document, and undo and redo still give it back.
+TEST_F(SessionTest, ANewSizeKeepsATypedSpectrumBitForBit) {
+  Begin();
+  session.ClearSpectrum();
+  session.SetHarmonicExactly(3, 0.5, 30);
+  const Document typed = Doc();
+  session.Resize({700, 520});
+  session.Rysuj();
+  EXPECT_EQ(ChangedElements(Doc(), typed), std::vector<int>{});
+  session.Undo();
+  session.Redo();
+  EXPECT_EQ(Doc(), typed);
+  // Only harmonic 3 is a term: the others stayed exactly 0.
+  session.KeepFirstTerms(1);
+  EXPECT_EQ(Doc(), typed);
+}
+
 TEST_F(SessionTest, AHarmonicTooLargeToRebuildIsRefusedAndChangesNothing) {
   BuildTheSquareWave();
   const Document before = Doc();
