@@ -34,23 +34,35 @@ QImage* PaintBox::Picture(bool cleared) {
   if (picture_.size() != device || picture_.devicePixelRatio() != ratio) {
     picture_ = QImage();  // the memory may be made anew: nothing may point into the old
     picture_ = memory_.Make(device.width(), device.height());
+    const QColor ground = palette().color(QPalette::Window);
+    if (!cleared) {
+      picture_.fill(ground);  // any pass but a clearing one would leave old pixels showing
+    } else {
+      // The clear writes the device pixels of whole box pixels: at a fractional ratio a strip
+      // of less than one is left at the right and bottom edges.
+      const int wholeWidth = static_cast<int>(std::floor(box.width() * ratio));
+      const int wholeHeight = static_cast<int>(std::floor(box.height() * ratio));
+      QPainter strip(&picture_);
+      strip.fillRect(wholeWidth, 0, device.width() - wholeWidth, device.height(), ground);
+      strip.fillRect(0, wholeHeight, device.width(), device.height() - wholeHeight, ground);
+    }
     picture_.setDevicePixelRatio(ratio);
-    // A pass that clears the box writes every pixel; any other would leave old ones showing.
-    if (!cleared) picture_.fill(palette().color(QPalette::Window));
     Repaint(rect());  // a new picture is shown whole
   }
   return &picture_;
 }
 
-void PaintBox::Show(const QRect& drawn) {
+void PaintBox::Show(const QRegion& drawn) {
   if (drawn.isEmpty() || picture_.isNull()) return;
   // The logical pixels that hold any of the drawn device pixels.
   const qreal ratio = picture_.devicePixelRatio() / zoom_;
-  const int left = static_cast<int>(std::floor(drawn.left() / ratio));
-  const int top = static_cast<int>(std::floor(drawn.top() / ratio));
-  const int right = static_cast<int>(std::ceil((drawn.right() + 1) / ratio));
-  const int bottom = static_cast<int>(std::ceil((drawn.bottom() + 1) / ratio));
-  Repaint(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  for (const QRect& part : drawn) {
+    const int left = static_cast<int>(std::floor(part.left() / ratio));
+    const int top = static_cast<int>(std::floor(part.top() / ratio));
+    const int right = static_cast<int>(std::ceil((part.right() + 1) / ratio));
+    const int bottom = static_cast<int>(std::ceil((part.bottom() + 1) / ratio));
+    Repaint(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  }
 }
 
 void PaintBox::Repaint(const QRect& part) {
@@ -71,14 +83,17 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     painter.fillRect(exposed, palette().color(QPalette::Window));  // nothing drawn yet
     return;
   }
-  // Only the part asked for: after a pass that changed one band, that band.
+  // Only the parts asked for: after an edit, the middle band and a column of the chart, not
+  // all that lies between them.
   const qreal ratio = picture_.devicePixelRatio() / zoom_;
-  const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio, exposed.height() * ratio);
-  // A zoomed box may leave a strip of less than a box pixel at its right and bottom edges.
-  if (source.right() > picture_.width() || source.bottom() > picture_.height()) {
-    painter.fillRect(exposed, palette().color(QPalette::Window));
+  for (const QRect& part : event->region()) {
+    const QRectF source(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio);
+    // A zoomed box may leave a strip of less than a box pixel at its right and bottom edges.
+    if (source.right() > picture_.width() || source.bottom() > picture_.height()) {
+      painter.fillRect(part, palette().color(QPalette::Window));
+    }
+    painter.drawImage(QRectF(part), picture_, source);
   }
-  painter.drawImage(QRectF(exposed), picture_, source);
   painter.save();
   painter.scale(zoom_, zoom_);
   PaintOverlay(painter);

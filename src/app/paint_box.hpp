@@ -44,8 +44,8 @@ class PaintBox : public QWidget {
   qreal Zoom() const { return zoom_; }
   QSize Box() const;
 
-  // Shows the part of the picture a pass drew, given in device pixels.
-  void Show(const QRect& drawn);
+  // Shows the parts of the picture a pass drew, given in device pixels.
+  void Show(const QRegion& drawn);
 
   // The outline drawn around a column, over the picture and outside the column so that what it
   // outlines stays in view, in the box's pixels; an empty rectangle draws none.

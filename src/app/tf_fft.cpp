@@ -144,7 +144,7 @@ Canvas& TF_FFT::BeginPass(bool clearsWholeBox) {
 
 void TF_FFT::EndPass() {
   canvas_.End();
-  Ramka->Show(canvas_.Drawn());
+  Ramka->Show(canvas_.DrawnRegion());
 }
 
 void TF_FFT::PassWanted() { update(); }

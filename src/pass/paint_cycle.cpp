@@ -16,7 +16,10 @@ namespace {
 // Drops the request however the pass ends.
 struct IdleOnExit {
   FormState& form;
-  ~IdleOnExit() { form.Mode = ModeIdle; }
+  ~IdleOnExit() {
+    form.Mode = ModeIdle;
+    form.ChartStale = false;
+  }
 };
 
 bool ModeIs(const FormState& form, std::initializer_list<PaintMode> modes) {

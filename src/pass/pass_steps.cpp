@@ -1,9 +1,11 @@
 #include "pass/pass_steps.hpp"
 
+#include <array>
 #include <numbers>
 
 #include "dsp/fft.hpp"
 #include "dsp/harmonics.hpp"
+#include "platform/errors.hpp"
 #include "platform/text.hpp"
 #include "plot/waveform_plot.hpp"
 
@@ -73,12 +75,55 @@ SpectrumChart MeasureChart(PaintContext& ctx) {
   return chart;
 }
 
-void RedrawChart(PaintContext& ctx) {
-  SpectrumChart chart = MeasureChart(ctx);
+namespace {
+
+void PlaceLabels(PaintContext& ctx, SpectrumChart& chart) {
   ctx.HalfLabelWidth = HalfLabelWidthOn(ctx.Surface);
   chart.Labels = PlaceChartLabels(chart.Geometry, ctx.BinCount, ctx.SampleCount, ctx.HalfLabelWidth);
   ctx.LastLabelRight = chart.Labels.LastLabelRight;
   if (chart.Labels.Count > 0) ctx.LabelText = RealToText(chart.Labels.end()[-1].Period, 4);
+}
+
+}  // namespace
+
+std::optional<ShownChart> MeasureShownChart(PaintContext& ctx) {
+  try {
+    SpectrumChart chart = MeasureChart(ctx);
+    return ShownChart{chart, ctx.Wave};
+  } catch (const EFourierError&) {
+    return std::nullopt;
+  }
+}
+
+void RedrawChangedBars(PaintContext& ctx, const std::optional<ShownChart>& shown, Int32 edited) {
+  // The other views draw more in the box than bars (a middle line, a caption at the top).
+  if (!shown || ctx.View != ChartView::Amplitude) return RedrawChart(ctx);
+  SpectrumChart chart = MeasureChart(ctx);
+  PlaceLabels(ctx, chart);
+  const ChartGeometry& g = chart.Geometry;
+  const ColumnSpan caption = PeriodCaptionColumns(ctx.Surface, g);
+  // Beyond a few columns the whole chart costs about the same, and a new scale moves them all.
+  constexpr int kMostColumns = 16;
+  std::array<Int32, kMostColumns> columns;
+  int count = 0;
+  for (Int32 i = 2; i <= ctx.BinCount; i += 1) {
+    if (i != edited && shown->Chart.Scale.BarHeight(shown->Bars[i]).value == chart.Scale.BarHeight(ctx.Wave[i]).value) {
+      continue;
+    }
+    const Int32 left = BarLeftOf(g, i);
+    // The caption blends into what lies under it: that column takes the whole chart.
+    if (count == kMostColumns || (left + g.BarWidth > caption.First && left < caption.Last)) {
+      return RedrawChart(ctx);
+    }
+    columns[static_cast<std::size_t>(count++)] = i;
+  }
+  for (int k = 0; k < count; ++k) DrawBarColumn(ctx.Surface, chart, columns[static_cast<std::size_t>(k)], ctx.Wave);
+  ctx.Surface.SetBrushStyle(TBrushStyle::bsClear);  // as the whole chart leaves it
+}
+
+void RedrawChart(PaintContext& ctx) {
+  SpectrumChart chart = MeasureChart(ctx);
+  PlaceLabels(ctx, chart);
 
   switch (ctx.View) {
     case ChartView::Amplitude: DrawSpectrum(ctx.Surface, chart, ctx.Wave); break;

@@ -4,6 +4,8 @@
 // the click editing some. Each draws one band or the chart from the pass's figures and
 // records what it worked out in the context.
 
+#include <optional>
+
 #include "pass/paint_context.hpp"
 #include "plot/spectrum_chart.hpp"
 
@@ -33,5 +35,20 @@ const TSampleArray& ChartSpectrum(PaintContext& ctx);
 
 // Measures the chart and draws it in the bottom band, with its labels, in the context's view.
 void RedrawChart(PaintContext& ctx);
+
+// The chart on screen before a pass changes the spectrum: its figures and bar amplitudes.
+struct ShownChart {
+  SpectrumChart Chart;
+  TSampleArray Bars;
+};
+// Measures it (MeasureChart, which leaves the bars in Wave too); none when that fails (a
+// document no pass could have drawn).
+std::optional<ShownChart> MeasureShownChart(PaintContext& ctx);
+
+// RedrawChart over `shown`, the chart this pass's box and view showed: where only a few bars
+// stand at other heights (an edit that keeps the tallest bar, and so the scale), it draws just
+// their columns and bar `edited`'s (where a provisional bar may stand), and so a large window
+// writes and shows a sliver instead of the whole chart. The pixels are RedrawChart's.
+void RedrawChangedBars(PaintContext& ctx, const std::optional<ShownChart>& shown, Int32 edited);
 
 }  // namespace fourier

@@ -35,19 +35,19 @@ void RefuseTooSmall(const PaintContext& ctx, bool rescales) {
   }
 }
 
-// Spectrum changed: Signal is rebuilt from it by the inverse transform, the chart redrawn,
-// Signal rescaled to a peak-to-peak range of 5 and replotted.
-void RebuildFromSpectrum(PaintContext& ctx) {
+// Spectrum changed: Signal is rebuilt from it by the inverse transform, the chart redrawn over
+// `shown` (bar `edited` at least), Signal rescaled to a peak-to-peak range of 5 and replotted.
+void RebuildFromSpectrum(PaintContext& ctx, const std::optional<ShownChart>& shown, Int32 edited) {
   FormState& form = ctx.Form;
   if (form.KeepScale) {
     RebuildSignalExactly(form);
     RefuseTooSmall(ctx, /*rescales=*/false);
-    RedrawChart(ctx);
+    RedrawChangedBars(ctx, shown, edited);
   } else {
     form.Signal = form.Spectrum;
     RealFFT(form.Signal, ctx.BinCount.value(), -1);
     RefuseTooSmall(ctx, /*rescales=*/true);
-    RedrawChart(ctx);  // its box paints over the provisional bar
+    RedrawChangedBars(ctx, shown, edited);  // over the provisional bar too
     RescaleToPeakToPeak(form.Signal, ctx.SampleCount, 5.0L);
   }
   ctx.Surface.SetBrushColor(TColor::clWhite);
@@ -95,6 +95,8 @@ void EditSpectrum(PaintContext& ctx) {
 
   // The figures of the chart on screen, which the last redraw drew from the same Spectrum.
   SpectrumChart chart = MeasureChart(ctx);
+  const std::optional<ShownChart> shown =
+      form.ChartStale ? std::nullopt : std::optional<ShownChart>(ShownChart{chart, ctx.Wave});
   const Int32 i = BarAt(chart.Geometry, ctx.BinCount, form.ClickX, form.ClickY);
   if (i == 0) return;
   ctx.BarLeft = BarLeftOf(chart.Geometry, i);
@@ -109,7 +111,7 @@ void EditSpectrum(PaintContext& ctx) {
     form.Spectrum = asItWas;  // no edit: nothing changes
     return;
   }
-  RebuildFromSpectrum(ctx);
+  RebuildFromSpectrum(ctx, shown, i);
 }
 
 void SignalFromSpectrum(Document& document, bool keepScale) {
@@ -126,9 +128,10 @@ void SignalFromSpectrum(Document& document, bool keepScale) {
 void SetHarmonicPass(PaintContext& ctx) {
   FormState& form = ctx.Form;
   if (form.Harmonic < 1 || form.Harmonic >= ctx.BinCount) ThrowRangeError();
+  const std::optional<ShownChart> shown = form.ChartStale ? std::nullopt : MeasureShownChart(ctx);
   if (form.KeepScale) MakeSpectrumExact(form);
   SetHarmonic(form.Spectrum, form.Harmonic, form.Re, form.Im);
-  RebuildFromSpectrum(ctx);  // which measures the chart of the new Spectrum
+  RebuildFromSpectrum(ctx, shown, form.Harmonic + 1);  // which measures the chart of the new Spectrum
 }
 
 }  // namespace fourier

@@ -56,6 +56,33 @@ void DrawChart(Canvas& canvas, const SpectrumChart& chart, Span span, Inside ins
                  TextOf(PlotText::PeriodAxis));
 }
 
+}  // namespace
+
+void DrawBarColumn(Canvas& canvas, const SpectrumChart& chart, Int32 i, const TSampleArray& amplitudes) {
+  const ChartGeometry& g = chart.Geometry;
+  const Int32 left = BarLeftOf(g, i);
+  const Int32 right = left + g.BarWidth;
+  // The box's top and bottom edges, one pen wide, and its ground between them.
+  canvas.SetPenColor(TColor::clBlack);
+  canvas.SetBrushColor(TColor::clBlack);
+  canvas.Rectangle(left, g.ChartTop, right, g.ChartTop + 1);
+  canvas.Rectangle(left, g.ChartBase - 1, right, g.ChartBase);
+  canvas.SetPenColor(TColor::clWhite);
+  canvas.SetBrushColor(TColor::clWhite);
+  canvas.Rectangle(left, g.ChartTop + 1, right, g.ChartBase - 1);
+  canvas.SetPenColor(TColor::clOlive);
+  canvas.SetBrushColor(TColor::clYellow);
+  canvas.Rectangle(left, g.ChartBase, right, g.ChartBase - chart.Scale.BarHeight(amplitudes[i]));
+}
+
+ColumnSpan PeriodCaptionColumns(Canvas& canvas, const ChartGeometry& g) {
+  const Int32 left = CaptionLeft(canvas, g.ChartRight, PlotText::PeriodAxis);
+  constexpr int kOverhang = 3;  // a glyph may reach a pixel or two past its advance
+  return {left - kOverhang, left + canvas.TextWidth(TextOf(PlotText::PeriodAxis)) + kOverhang};
+}
+
+namespace {
+
 // The view's name in the box's top left corner, on a transparent ground.
 void ViewCaption(Canvas& canvas, const PixelRect& box, std::string_view caption) {
   canvas.SetBrushStyle(TBrushStyle::bsClear);

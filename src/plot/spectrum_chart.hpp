@@ -48,4 +48,18 @@ Int32 HalfLabelWidthOn(Canvas& canvas);
 // not fit 32 bits.
 void DrawSpectrum(Canvas& canvas, const SpectrumChart& chart, const TSampleArray& amplitudes);
 
+// Draws again the column of bar i of DrawSpectrum's chart within the box: the box's top and
+// bottom edges, its white ground and the bar. The pixels come out as DrawSpectrum's where the column
+// lies off the "okres [s]" caption (PeriodCaptionColumns), so after an edit that changed a few
+// bars only their columns need drawing. Leaves the pen olive and the brush yellow.
+void DrawBarColumn(Canvas& canvas, const SpectrumChart& chart, Int32 i, const TSampleArray& amplitudes);
+
+// The columns [first, last) the chart's "okres [s]" caption may blend into, with a margin for
+// the glyphs' overhang.
+struct ColumnSpan {
+  Int32 First;
+  Int32 Last;
+};
+ColumnSpan PeriodCaptionColumns(Canvas& canvas, const ChartGeometry& g);
+
 }  // namespace fourier

@@ -58,6 +58,7 @@ void Session::DragAcross(const std::vector<DragClick>& clicks) {
     state_.ClickX = clicks[drawing].X;
     state_.ClickY = clicks[drawing].Y;
     state_.KeepScale = !normalize_;
+    state_.ChartStale = moved;  // the picture shows the chart from before the move
     state_.Mode = ModeEdit;
     return moved;
   });

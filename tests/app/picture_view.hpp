@@ -5,6 +5,8 @@
 // of these, fed the same calls, draw the same pictures unless their drawing differs.
 
 #include <QImage>
+#include <QRegion>
+#include <cmath>
 
 #include "platform/qt/qt_canvas.hpp"
 #include "platform/random.hpp"
@@ -14,12 +16,19 @@ namespace fourier::testing_support {
 
 class PictureView : public SessionView {
  public:
-  PictureView(int width, int height) : picture(width, height, QImage::Format_RGB32) { picture.fill(qRgb(240, 240, 240)); }
+  // A box of width x height pixels on a screen of the device-pixel ratio.
+  PictureView(int width, int height, qreal ratio = 1)
+      : picture(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
+                QImage::Format_RGB32) {
+    picture.fill(qRgb(240, 240, 240));
+    picture.setDevicePixelRatio(ratio);
+  }
 
   QImage picture;
   QtCanvas canvas;
   int passes = 0;
-  QRect lastDrawn;  // what the last pass drew, in pixels
+  QRect lastDrawn;      // what the last pass drew, in device pixels
+  QRegion lastRegion;   // ... as the parts the window shows again
 
   Canvas& BeginPass(bool) override {
     ++passes;
@@ -29,6 +38,7 @@ class PictureView : public SessionView {
   void EndPass() override {
     canvas.End();
     lastDrawn = canvas.Drawn();
+    lastRegion = canvas.DrawnRegion();
   }
   void PassWanted() override {}
   void DocumentChanged() override {}
@@ -39,7 +49,8 @@ class PictureView : public SessionView {
 // A session on a PictureView of the size, its first picture drawn, noise seeded the same way
 // in every one.
 struct PictureSession {
-  PictureSession(int width, int height) : view(width, height), session(view, GeneratorControls{}, {width, height}) {
+  PictureSession(int width, int height, qreal ratio = 1)
+      : view(width, height, ratio), session(view, GeneratorControls{}, {width, height}) {
     SetRandomizeClock(Clock);
     session.Activate();
     session.Rysuj();

@@ -133,17 +133,46 @@ TEST_F(SpectrumEditTest, EveryHarmonicZeroIsNoFailureAndStaysZero) {
   EXPECT_EQ(ctx.AmplitudeScale, 0);
 }
 
-TEST_F(SpectrumEditTest, DrawsColumnProvisionalBarChartAndMiddleBandInThatOrder) {
+TEST_F(SpectrumEditTest, DrawsColumnProvisionalBarTheColumnAgainAndMiddleBandInThatOrder) {
+  // Harmonic 3 set 45 px high, below harmonic 1's bar: the chart keeps its scale, and only the
+  // clicked bar stands at another height.
   ClickAt(BarLeft(4) + 1, 400);
   const std::vector<Rect> rects = Rectangles(canvas.Calls());
-  ASSERT_GE(rects.size(), 4u);
+  ASSERT_EQ(rects.size(), 2 + 4 + 1u);
   // Erase the column from the baseline to one row below the box's top, in white.
   EXPECT_EQ(rects[0], (Rect{76, 445, 79, 273, TColor::clWhite, TColor::clWhite}));
   // The provisional bar up to the click, red on yellow.
   EXPECT_EQ(rects[1], (Rect{76, 445, 79, 400, TColor::clRed, TColor::clYellow}));
-  // The chart redrawn, its box over the provisional bar.
+  // The column as the whole chart draws it: the box's top and bottom edges, its ground, the bar.
+  EXPECT_EQ(rects[2], (Rect{76, 272, 79, 273, TColor::clBlack, TColor::clBlack}));
+  EXPECT_EQ(rects[3], (Rect{76, 444, 79, 445, TColor::clBlack, TColor::clBlack}));
+  EXPECT_EQ(rects[4], (Rect{76, 273, 79, 444, TColor::clWhite, TColor::clWhite}));
+  EXPECT_EQ(rects[5], (Rect{76, 445, 79, 400, TColor::clOlive, TColor::clYellow}));
+  // Last, the middle band's frame with a white fill.
+  EXPECT_EQ(rects.back(), (Rect{10, 104, 503, 252, TColor::clGray, TColor::clWhite}));
+}
+
+TEST_F(SpectrumEditTest, ABarSetAboveTheTallestRedrawsTheColumnsItsNewScaleMoves) {
+  // Harmonic 3 the new tallest: the chart's new scale lowers harmonics 1 and 5 too; the bars of
+  // amplitude 0 stay 0 high.
+  ClickAt(BarLeft(4) + 1, 280);
+  const std::vector<Rect> rects = Rectangles(canvas.Calls());
+  ASSERT_EQ(rects.size(), 2 + 3 * 4 + 1u);
+  EXPECT_EQ(rects[1], (Rect{76, 445, 79, 280, TColor::clRed, TColor::clYellow}));
+  std::vector<int> columns;
+  for (std::size_t k = 2; k + 1 < rects.size(); k += 4) columns.push_back(rects[k].x1);
+  EXPECT_EQ(columns, (std::vector<int>{BarLeft(2), BarLeft(4), BarLeft(6)}));
+  EXPECT_EQ(rects[9].y2, 445 - 147) << "harmonic 3's bar is the tallest: 0.35 x 420 px";
+}
+
+TEST_F(SpectrumEditTest, ABarUnderThePeriodCaptionRedrawsTheWholeChart) {
+  // "okres [s]" stands 50 px left of the chart's right end, 451, over the bars from x = 398 on;
+  // its glyphs blend with the bars under them, so no column there is drawn alone.
+  ClickAt(BarLeft(120) + 1, 440);
+  const std::vector<Rect> rects = Rectangles(canvas.Calls());
+  ASSERT_GE(rects.size(), 3u);
+  // The chart redrawn, its box over the provisional bar, then its 127 bars.
   EXPECT_EQ(rects[2], (Rect{67, 272, 454, 445, TColor::clBlack, TColor::clWhite}));
-  // Last, the middle band's frame with a white fill, after the chart left the brush clear.
   EXPECT_EQ(rects.back(), (Rect{10, 104, 503, 252, TColor::clGray, TColor::clWhite}));
   EXPECT_EQ(rects.size(), 2 + 1 + 127 + 1u);
 }

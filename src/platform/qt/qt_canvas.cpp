@@ -33,8 +33,8 @@ QRgb QtCanvas::Rgb(TColor color) {
 
 void QtCanvas::Begin(QImage* picture) {
   End();
-  drawnLeft_ = drawnTop_ = INT32_MAX;
-  drawnRight_ = drawnBottom_ = 0;
+  drawnCount_ = 0;
+  lastDrawn_ = 0;
   if (picture != nullptr && !picture->isNull()) {
     bits_ = picture->bits();  // detaches here, once: the pass then writes into the picture itself
     bytesPerLine_ = picture->bytesPerLine();
@@ -42,6 +42,35 @@ void QtCanvas::Begin(QImage* picture) {
     width_ = picture->width();
     height_ = picture->height();
   }
+}
+
+void QtCanvas::MarkDrawnApart(int left, int top, int right, int bottom) {
+  for (int k = 0; k < drawnCount_; ++k) {
+    if (drawn_[k].Touches(left, top, right, bottom)) {
+      drawn_[k].Grow(left, top, right, bottom);
+      lastDrawn_ = k;
+      return;
+    }
+  }
+  if (drawnCount_ < kMostDrawnParts) {
+    lastDrawn_ = drawnCount_++;
+    drawn_[lastDrawn_] = {left, top, right, bottom};
+    return;
+  }
+  // Past a few parts, one around them: a pass that draws all over shows the whole box anyway.
+  for (int k = 1; k < drawnCount_; ++k) drawn_[0].Grow(drawn_[k].left, drawn_[k].top, drawn_[k].right, drawn_[k].bottom);
+  drawn_[0].Grow(left, top, right, bottom);
+  drawnCount_ = 1;
+  lastDrawn_ = 0;
+}
+
+QRegion QtCanvas::DrawnRegion() const {
+  QRegion region;
+  for (int k = 0; k < drawnCount_; ++k) {
+    const DrawnPart& p = drawn_[k];
+    region += QRect(p.left, p.top, p.right - p.left, p.bottom - p.top);
+  }
+  return region;
 }
 
 void QtCanvas::End() {

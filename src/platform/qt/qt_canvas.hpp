@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <algorithm>
 #include <string>
 
@@ -27,12 +28,11 @@ class QtCanvas : public Canvas {
   void Begin(QImage* picture);
   void End();
 
-  // The device pixels drawn since Begin, as one rectangle (empty when nothing was drawn): the
-  // part of the picture that must be shown again.
-  QRect Drawn() const {
-    return drawnLeft_ < drawnRight_ ? QRect(drawnLeft_, drawnTop_, drawnRight_ - drawnLeft_, drawnBottom_ - drawnTop_)
-                                    : QRect();
-  }
+  // The device pixels drawn since Begin: the part of the picture that must be shown again, as
+  // a few rectangles (an edit's middle band and one column of the chart, rather than all that
+  // lies between them), or as one rectangle around them all (empty when nothing was drawn).
+  QRegion DrawnRegion() const;
+  QRect Drawn() const { return DrawnRegion().boundingRect(); }
 
   // The RGB value a named colour is drawn with.
   static QRgb Rgb(TColor color);
@@ -72,18 +72,20 @@ class QtCanvas : public Canvas {
   // clear.
   void WriteNarrow(const FrameRows& frame);
   // Adds the device pixels [left, right) x [top, bottom) to what was drawn, clipped. Plain
-  // integers: it runs for every shape.
+  // integers: it runs for every shape, and a shape mostly lies in or beside the last one's part.
   void MarkDrawn(int left, int top, int right, int bottom) {
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, width_);
     bottom = std::min(bottom, height_);
     if (left >= right || top >= bottom) return;
-    drawnLeft_ = std::min(drawnLeft_, left);
-    drawnTop_ = std::min(drawnTop_, top);
-    drawnRight_ = std::max(drawnRight_, right);
-    drawnBottom_ = std::max(drawnBottom_, bottom);
+    if (drawnCount_ > 0 && drawn_[lastDrawn_].Touches(left, top, right, bottom)) {
+      drawn_[lastDrawn_].Grow(left, top, right, bottom);
+      return;
+    }
+    MarkDrawnApart(left, top, right, bottom);
   }
+  void MarkDrawnApart(int left, int top, int right, int bottom);
 
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
@@ -91,10 +93,22 @@ class QtCanvas : public Canvas {
   int width_ = 0;  // device pixels
   int height_ = 0;
   DeferredClear clear_;
-  int drawnLeft_ = 0;  // what was drawn since Begin, in device pixels; empty while left >= right
-  int drawnTop_ = 0;
-  int drawnRight_ = 0;
-  int drawnBottom_ = 0;
+  // What was drawn since Begin, in device pixels: rectangles apart from each other, each grown
+  // by the shapes that overlap or touch it.
+  struct DrawnPart {
+    int left, top, right, bottom;
+    bool Touches(int l, int t, int r, int b) const { return l <= right && left <= r && t <= bottom && top <= b; }
+    void Grow(int l, int t, int r, int b) {
+      left = std::min(left, l);
+      top = std::min(top, t);
+      right = std::max(right, r);
+      bottom = std::max(bottom, b);
+    }
+  };
+  static constexpr int kMostDrawnParts = 4;
+  DrawnPart drawn_[kMostDrawnParts]{};
+  int drawnCount_ = 0;
+  int lastDrawn_ = 0;
 
   QRgb pen_;
   int32_t penWidth_ = 1;
