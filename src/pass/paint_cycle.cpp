@@ -65,8 +65,21 @@ void DrawDocument(PaintContext& ctx) {
   RedrawChart(ctx);
 }
 
-void CarryOutRequest(FormState& form, Canvas& canvas, Int32 width, Int32 height, const GeneratorControls& controls,
-                     ChartView view, WindowFunction window) {
+// The document in form replaces `shown`, whose picture the box holds, with the generator, the
+// view and the box as they were: the top band stands as it is.
+void DrawReplaced(PaintContext& ctx, const Document& shown) {
+  FormState was;
+  static_cast<Document&>(was) = shown;
+  PaintContext measure{was, ctx.Surface, ctx.Controls, ctx.Layout, ctx.View, ctx.Window};
+  measure.SampleCount = ctx.SampleCount;
+  measure.BinCount = ctx.BinCount;
+  RedrawChangedBars(ctx, MeasureShownChart(measure), 0);
+  ctx.Surface.SetBrushColor(TColor::clWhite);
+  PlotMiddleBand(ctx);
+}
+
+void CarryOutRequest(FormState& form, const Document& shown, Canvas& canvas, Int32 width, Int32 height,
+                     const GeneratorControls& controls, ChartView view, WindowFunction window) {
   PaintContext ctx{form, canvas, controls, LayOutBands(width, height), view, window};
   ctx.SampleCount = 256;
   ctx.BinCount = ctx.SampleCount / 2;
@@ -95,6 +108,7 @@ void CarryOutRequest(FormState& form, Canvas& canvas, Int32 width, Int32 height,
   if (form.Mode == ModeEdit && !form.Zeroed) EditSpectrum(ctx);
   if (form.Mode == ModeRedraw) DrawDocument(ctx);
   if (form.Mode == ModeSetHarmonic && !form.Zeroed) SetHarmonicPass(ctx);
+  if (form.Mode == ModeReplace) DrawReplaced(ctx, shown);
 }
 
 }  // namespace
@@ -113,7 +127,7 @@ void RunPaintPass(FormState& form, Document before, Canvas& canvas, Int32 width,
   IdleOnExit dropRequest{form};
   try {
     Randomize();
-    CarryOutRequest(form, canvas, width, height, controls, view, window);
+    CarryOutRequest(form, before, canvas, width, height, controls, view, window);
   } catch (...) {
     static_cast<Document&>(form) = before;
     try {
@@ -131,7 +145,7 @@ bool EditWithoutDrawing(FormState& form, Canvas& measure, Int32 width, Int32 hei
   form.Mode = ModeEdit;
   BlankCanvas blank(measure);
   // The very steps of a pass: what the edit works out cannot differ from what it draws.
-  CarryOutRequest(form, blank, width, height, controls, view, window);
+  CarryOutRequest(form, form, blank, width, height, controls, view, window);
   return blank.Drew();
 }
 

@@ -15,7 +15,9 @@ namespace fourier {
 // while Zeroed) on a restart; add noise; generate the waveform;
 // plot it in the top band; add it to Signal; plot Signal in the middle band, transform it
 // into Spectrum (not while Zeroed) and draw the spectrum chart; edit the clicked harmonic. A
-// ModeRedraw or ModeRelayout pass draws the document as it is (RedrawDocument), a ModeSetHarmonic pass sets
+// ModeRedraw or ModeRelayout pass draws the document as it is (RedrawDocument); a ModeReplace
+// pass draws it over the picture of `before`, as shown with the same generator and view: the
+// middle band and the bars that changed (pass_steps.hpp, RedrawChangedBars). A ModeSetHarmonic pass sets
 // one harmonic and rebuilds the signal as an edit does (not while Zeroed). A ModeIdle pass
 // draws nothing. The chart shows `view` of the spectrum of the signal times `window` (the
 // rectangular window: Spectrum itself); a click edits in it.

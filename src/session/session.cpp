@@ -188,7 +188,7 @@ void Session::Dodaj_szum() {
 void Session::ReplaceDocument(StepName name, const Document& document) {
   Step(name, [&] {
     static_cast<Document&>(state_) = document;
-    state_.Mode = ModeRedraw;
+    state_.Mode = ModeReplace;
     Rysuj();
   });
 }
@@ -263,7 +263,7 @@ void Session::Otworz(const Document& document, const GeneratorControls& generato
 void Session::Restore(const Document& document) {
   CarryOutPending();
   static_cast<Document&>(state_) = document;
-  state_.Mode = ModeRedraw;
+  state_.Mode = ModeReplace;
   Rysuj();
 }
 

@@ -20,13 +20,15 @@ enum class PaintMode : int32_t {
   ModeRelayout = 6,     // new size: clear and redraw the document as it is
   ModeRedraw = 7,       // clear and draw everything from the document as it is (undo, a new view)
   ModeSetHarmonic = 8,  // set one harmonic's two parts, then rebuild the signal as an edit does
+  ModeReplace = 9,      // another document in the place of the one shown (undo, a typed term):
+                        // the middle band and the bars that changed drawn, the top band kept
 };
 using enum PaintMode;
 
 // The highest request code: the codes run from ModeRestart up to it without a gap. A new code
 // is added after the last one and moves this with it, so that whatever walks every request
 // (the fuzz targets do) takes the new one in.
-inline constexpr PaintMode kLastPaintMode = ModeSetHarmonic;
+inline constexpr PaintMode kLastPaintMode = ModeReplace;
 static_assert(static_cast<int32_t>(ModeRestart) == 0);
 
 struct PaintRequest {

@@ -1,5 +1,6 @@
 // An edit that leaves the chart's scale as it was (a bar set below the tallest, a key's dB
-// step) draws the middle band and only the columns of the bars it changed. The oracle is a
+// step), an undo, a redo or a typed term draws the middle band and only the columns of the
+// bars it changed. The oracle is a
 // whole redraw of the document on a fresh picture: after every action the picture is that,
 // bit for bit, and every pixel the action changed lies in the part the window shows again.
 // At ratio 1, a fractional and a double screen, normalising on and off.
@@ -51,7 +52,7 @@ class PartialRedrawTest : public testing::TestWithParam<Case> {
     QtCanvas canvas;
     canvas.Begin(&fresh);
     RedrawDocument(s.session.State(), canvas, GetParam().size.width, GetParam().size.height, s.session.Generator(),
-                   ChartView::Amplitude);
+                   s.session.View());
     canvas.End();
     return fresh;
   }
@@ -106,7 +107,18 @@ TEST_P(PartialRedrawTest, AnEditThatKeepsTheScaleDrawsItsColumnAndTheMiddleBand)
     s.session.KlawiszWykresu(ChartKey::Up);
   });
   Check("a harmonic removed by key", [&] { s.session.KlawiszWykresu(ChartKey::Delete); });
-  Check("an undo", [&] { s.session.Undo(); });
+  // Undo and redo put a document back in place: the middle band and the bar they change.
+  EXPECT_LT(Check("an undo", [&] { s.session.Undo(); }), 0.75);
+  Check("a redo", [&] { s.session.Redo(); });
+  for (int n = 0; n < 5; ++n) Check("undone back past the new scale", [&] { s.session.Undo(); });
+  Check("a typed harmonic", [&] { s.session.SetHarmonicExactly(30, 0.01, 45); });
+  Check("the first terms kept", [&] { s.session.KeepFirstTerms(3); });
+  // The other views draw the whole chart, over the top band kept.
+  for (const ChartView view : {ChartView::Phase, ChartView::Decibel}) {
+    s.session.SetView(view);
+    Check("an edit in another view", [&] { Press(On(4, 0.3)); });
+    Check("its undo", [&] { s.session.Undo(); });
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesRatiosAndScales, PartialRedrawTest,

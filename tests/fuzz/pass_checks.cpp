@@ -165,6 +165,9 @@ void CheckPassDone(const char* target, const PassCase& c, const FormState& form,
     case ModeEdit: return CheckEdit(target, c, form, canvas);
     case ModeRedraw: return CheckRedraw(target, c, form, canvas);
     case ModeSetHarmonic: return CheckSetHarmonic(target, c, form, canvas);
+    case ModeReplace:
+      if (!SameDocument(form, c.document)) Broken(target, "a replacing pass changed the document");
+      return;
   }
 }
 

@@ -139,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"EditZeroed",     ModeEdit,     true,  false, false, false, false, S::Kept,      P::Kept,              true},
         // A new size redraws the document as it is: a spectrum set exactly keeps its bits.
         ModeCase{"Relayout",       ModeRelayout, false, true,  true,  true,  true,  S::Kept,      P::Kept,              false},
-        ModeCase{"RelayoutZeroed", ModeRelayout, true,  true,  true,  true,  true,  S::Kept,      P::Kept,              true}),
+        ModeCase{"RelayoutZeroed", ModeRelayout, true,  true,  true,  true,  true,  S::Kept,      P::Kept,              true},
+        // The document in place of the one shown, the same here: the middle band alone.
+        ModeCase{"Replace",        ModeReplace,  false, false, false, true,  false, S::Kept,      P::Kept,              false}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 

@@ -62,7 +62,8 @@ TEST_F(SessionTest, TheLessonRemovesTheSquareWavesThirdAndFifthHarmonics) {
 }
 
 // Each kind of action is one step: undo puts back the document before it bit for bit and
-// redraws it, redo the document after it.
+// draws it, redo the document after it, each in one pass (over the picture of the document
+// they replace: tests/app/partial_redraw_test.cpp compares those pictures with whole redraws).
 struct StepCase {
   const char* name;
   ChartView view;
@@ -90,11 +91,13 @@ TEST_P(UndoTest, UndoAndRedoGiveBackTheDocumentsBitForBit) {
   const int historyChanges = view.historyChanges;
   session.Undo();
   EXPECT_EQ(Doc(), before);
-  EXPECT_EQ(view.PassCalls(0), Redrawn(before, kSquare256, GetParam().view));
+  ASSERT_EQ(view.passStarts.size(), 1u);
+  EXPECT_FALSE(view.PassCalls(0).empty());
   EXPECT_TRUE(session.Steps().CanRedo());
   session.Redo();
   EXPECT_EQ(Doc(), after);
-  EXPECT_EQ(view.PassCalls(1), Redrawn(after, kSquare256, GetParam().view));
+  ASSERT_EQ(view.passStarts.size(), 2u);
+  EXPECT_FALSE(view.PassCalls(1).empty());
   EXPECT_EQ(view.historyChanges, historyChanges + 2);
 }
 

@@ -10,10 +10,11 @@
 namespace fourier {
 
 inline void PrintTo(PaintMode mode, std::ostream* os) {
-  static const char* const kNames[] = {"ModeRestart", "ModeWaveform", "ModeIdle",    "ModeAdd",
-                                       "ModeNoise",   "ModeEdit",     "ModeRelayout"};
+  static const char* const kNames[] = {"ModeRestart", "ModeWaveform", "ModeIdle",        "ModeAdd",    "ModeNoise",
+                                       "ModeEdit",    "ModeRelayout", "ModeRedraw",      "ModeSetHarmonic",
+                                       "ModeReplace"};
   const auto code = static_cast<int32_t>(mode);
-  if (code >= 0 && code < 7) {
+  if (code >= 0 && code <= static_cast<int32_t>(kLastPaintMode)) {
     *os << kNames[code];
   } else {
     *os << "PaintMode(" << code << ")";
