@@ -33,6 +33,9 @@ struct PaintContext {
   // Spectrum itself.
   WindowFunction Window;
   TSampleArray Windowed;  // that spectrum, as last worked out
+  // The document whose picture the box holds when the pass starts (a drag's last click starts
+  // from a document never drawn); null: Form's own.
+  const Document* Shown = nullptr;
 
   Int32 SampleCount = 256;
   Int32 BinCount = 128;

@@ -16,10 +16,7 @@ namespace {
 // Drops the request however the pass ends.
 struct IdleOnExit {
   FormState& form;
-  ~IdleOnExit() {
-    form.Mode = ModeIdle;
-    form.ChartStale = false;
-  }
+  ~IdleOnExit() { form.Mode = ModeIdle; }
 };
 
 bool ModeIs(const FormState& form, std::initializer_list<PaintMode> modes) {
@@ -68,12 +65,7 @@ void DrawDocument(PaintContext& ctx) {
 // The document in form replaces `shown`, whose picture the box holds, with the generator, the
 // view and the box as they were: the top band stands as it is.
 void DrawReplaced(PaintContext& ctx, const Document& shown) {
-  FormState was;
-  static_cast<Document&>(was) = shown;
-  PaintContext measure{was, ctx.Surface, ctx.Controls, ctx.Layout, ctx.View, ctx.Window};
-  measure.SampleCount = ctx.SampleCount;
-  measure.BinCount = ctx.BinCount;
-  RedrawChangedBars(ctx, MeasureShownChart(measure), 0);
+  RedrawChangedBars(ctx, MeasureShownChart(ctx, shown), 0);
   ctx.Surface.SetBrushColor(TColor::clWhite);
   PlotMiddleBand(ctx);
 }
@@ -83,6 +75,7 @@ void CarryOutRequest(FormState& form, const Document& shown, Canvas& canvas, Int
   PaintContext ctx{form, canvas, controls, LayOutBands(width, height), view, window};
   ctx.SampleCount = 256;
   ctx.BinCount = ctx.SampleCount / 2;
+  ctx.Shown = &shown;
 
   SetUpCanvas(canvas);
 
@@ -123,11 +116,11 @@ void RedrawDocument(const Document& document, Canvas& canvas, Int32 width, Int32
 }
 
 void RunPaintPass(FormState& form, Document before, Canvas& canvas, Int32 width, Int32 height,
-                  const GeneratorControls& controls, ChartView view, WindowFunction window) {
+                  const GeneratorControls& controls, ChartView view, WindowFunction window, const Document* shown) {
   IdleOnExit dropRequest{form};
   try {
     Randomize();
-    CarryOutRequest(form, before, canvas, width, height, controls, view, window);
+    CarryOutRequest(form, shown != nullptr ? *shown : before, canvas, width, height, controls, view, window);
   } catch (...) {
     static_cast<Document&>(form) = before;
     try {

@@ -27,9 +27,12 @@ namespace fourier {
 // document goes back to `before`, the paint box is redrawn from it (RedrawDocument), and the
 // step's exception propagates; Mode is still set to ModeIdle, so a failed request is dropped
 // and reported once instead of on every later repaint.
+//
+// `shown`: the document whose picture the box holds, when it is not `before` (a drag's last
+// click, from a document its other clicks left undrawn); what the pass draws over.
 void RunPaintPass(FormState& form, Document before, Canvas& canvas, Int32 width, Int32 height,
                   const GeneratorControls& controls, ChartView view = ChartView::Amplitude,
-                  WindowFunction window = WindowFunction::Rectangular);
+                  WindowFunction window = WindowFunction::Rectangular, const Document* shown = nullptr);
 
 // Draws the whole paint box from the document as it is, changing nothing in it: the box
 // cleared, the generator's waveform in the top band, Signal in the middle band, and the chart

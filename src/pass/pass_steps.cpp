@@ -86,10 +86,15 @@ void PlaceLabels(PaintContext& ctx, SpectrumChart& chart) {
 
 }  // namespace
 
-std::optional<ShownChart> MeasureShownChart(PaintContext& ctx) {
+std::optional<ShownChart> MeasureShownChart(const PaintContext& ctx, const Document& shown) {
+  FormState was;
+  static_cast<Document&>(was) = shown;
+  PaintContext measure{was, ctx.Surface, ctx.Controls, ctx.Layout, ctx.View, ctx.Window};
+  measure.SampleCount = ctx.SampleCount;
+  measure.BinCount = ctx.BinCount;
   try {
-    SpectrumChart chart = MeasureChart(ctx);
-    return ShownChart{chart, ctx.Wave};
+    SpectrumChart chart = MeasureChart(measure);
+    return ShownChart{chart, measure.Wave};
   } catch (const EFourierError&) {
     return std::nullopt;
   }
@@ -97,28 +102,43 @@ std::optional<ShownChart> MeasureShownChart(PaintContext& ctx) {
 
 void RedrawChangedBars(PaintContext& ctx, const std::optional<ShownChart>& shown, Int32 edited) {
   // The other views draw more in the box than bars (a middle line, a caption at the top).
-  if (!shown || ctx.View != ChartView::Amplitude) return RedrawChart(ctx);
+  if (!shown || ctx.View != ChartView::Amplitude || ctx.BinCount > Int32(128)) return RedrawChart(ctx);
   SpectrumChart chart = MeasureChart(ctx);
   PlaceLabels(ctx, chart);
   const ChartGeometry& g = chart.Geometry;
-  const ColumnSpan caption = PeriodCaptionColumns(ctx.Surface, g);
-  // Beyond a few columns the whole chart costs about the same, and a new scale moves them all.
-  constexpr int kMostColumns = 16;
-  std::array<Int32, kMostColumns> columns;
+  const CaptionArea caption = PeriodCaption(ctx.Surface, g);
+  // What changes in each column, worked out before anything is drawn: the whole chart is
+  // drawn instead where the caption blends into a change (it would blend twice) or a bar
+  // leaves the box.
+  struct Change {
+    Int32 bar, was, now;
+  };
+  std::array<Change, 128> changes;
   int count = 0;
+  const Int32 tallest = g.ChartBase - g.ChartTop - Int32(1);
   for (Int32 i = 2; i <= ctx.BinCount; i += 1) {
-    if (i != edited && shown->Chart.Scale.BarHeight(shown->Bars[i]).value == chart.Scale.BarHeight(ctx.Wave[i]).value) {
-      continue;
-    }
+    const int64_t was = shown->Chart.Scale.BarHeight(shown->Bars[i]).value;
+    const int64_t now = chart.Scale.BarHeight(ctx.Wave[i]).value;
+    if (i != edited && was == now) continue;
     const Int32 left = BarLeftOf(g, i);
-    // The caption blends into what lies under it: that column takes the whole chart.
-    if (count == kMostColumns || (left + g.BarWidth > caption.First && left < caption.Last)) {
+    const bool whole = i == edited;  // a provisional bar may stand anywhere in its column
+    if (was < 0 || now < 0 || was > tallest.value() || now > tallest.value() ||
+        caption.Meets(left, left + g.BarWidth, whole ? g.ChartTop : g.ChartBase - Int32(std::max(was, now)),
+                      g.ChartBase)) {
       return RedrawChart(ctx);
     }
-    columns[static_cast<std::size_t>(count++)] = i;
+    changes[static_cast<std::size_t>(count++)] = {i, whole ? Int32(-1) : Int32(was), Int32(now)};
   }
-  for (int k = 0; k < count; ++k) DrawBarColumn(ctx.Surface, chart, columns[static_cast<std::size_t>(k)], ctx.Wave);
-  ctx.Surface.SetBrushStyle(TBrushStyle::bsClear);  // as the whole chart leaves it
+  for (int k = 0; k < count; ++k) {
+    const Change& c = changes[static_cast<std::size_t>(k)];
+    if (c.was < 0) {
+      DrawBarColumn(ctx.Surface, chart, c.bar, ctx.Wave);
+    } else {
+      DrawBarChange(ctx.Surface, g, c.bar, c.was, c.now);
+    }
+  }
+  ctx.Surface.SetPenColor(TColor::clOlive);  // as the whole chart leaves them
+  ctx.Surface.SetBrushStyle(TBrushStyle::bsClear);
 }
 
 void RedrawChart(PaintContext& ctx) {

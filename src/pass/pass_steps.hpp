@@ -41,9 +41,9 @@ struct ShownChart {
   SpectrumChart Chart;
   TSampleArray Bars;
 };
-// Measures it (MeasureChart, which leaves the bars in Wave too); none when that fails (a
-// document no pass could have drawn).
-std::optional<ShownChart> MeasureShownChart(PaintContext& ctx);
+// Measures the chart of `shown` in the context's box, view and window (Form and Wave are left
+// alone); none when that fails (a document no pass could have drawn).
+std::optional<ShownChart> MeasureShownChart(const PaintContext& ctx, const Document& shown);
 
 // RedrawChart over `shown`, the chart this pass's box and view showed: where only a few bars
 // stand at other heights (an edit that keeps the tallest bar, and so the scale), it draws just

@@ -95,8 +95,9 @@ void EditSpectrum(PaintContext& ctx) {
 
   // The figures of the chart on screen, which the last redraw drew from the same Spectrum.
   SpectrumChart chart = MeasureChart(ctx);
-  const std::optional<ShownChart> shown =
-      form.ChartStale ? std::nullopt : std::optional<ShownChart>(ShownChart{chart, ctx.Wave});
+  const std::optional<ShownChart> shown = ctx.Shown != nullptr && *ctx.Shown != form
+                                              ? MeasureShownChart(ctx, *ctx.Shown)
+                                              : std::optional<ShownChart>(ShownChart{chart, ctx.Wave});
   const Int32 i = BarAt(chart.Geometry, ctx.BinCount, form.ClickX, form.ClickY);
   if (i == 0) return;
   ctx.BarLeft = BarLeftOf(chart.Geometry, i);
@@ -128,7 +129,7 @@ void SignalFromSpectrum(Document& document, bool keepScale) {
 void SetHarmonicPass(PaintContext& ctx) {
   FormState& form = ctx.Form;
   if (form.Harmonic < 1 || form.Harmonic >= ctx.BinCount) ThrowRangeError();
-  const std::optional<ShownChart> shown = form.ChartStale ? std::nullopt : MeasureShownChart(ctx);
+  const std::optional<ShownChart> shown = MeasureShownChart(ctx, ctx.Shown != nullptr ? *ctx.Shown : form);
   if (form.KeepScale) MakeSpectrumExact(form);
   SetHarmonic(form.Spectrum, form.Harmonic, form.Re, form.Im);
   RebuildFromSpectrum(ctx, shown, form.Harmonic + 1);  // which measures the chart of the new Spectrum

@@ -1,5 +1,7 @@
 #include "plot/spectrum_chart.hpp"
 
+#include <algorithm>
+
 #include "platform/plot_texts.hpp"
 #include "platform/text.hpp"
 #include "plot/caption.hpp"
@@ -75,10 +77,50 @@ void DrawBarColumn(Canvas& canvas, const SpectrumChart& chart, Int32 i, const TS
   canvas.Rectangle(left, g.ChartBase, right, g.ChartBase - chart.Scale.BarHeight(amplitudes[i]));
 }
 
-ColumnSpan PeriodCaptionColumns(Canvas& canvas, const ChartGeometry& g) {
+namespace {
+
+// The logical pixels [left, right) x [top, bottom) in one colour.
+void Fill(Canvas& canvas, Int32 left, Int32 top, Int32 right, Int32 bottom, TColor color) {
+  if (left >= right || top >= bottom) return;
+  canvas.SetPenColor(color);
+  canvas.SetBrushColor(color);
+  canvas.Rectangle(left, top, right, bottom);
+}
+
+}  // namespace
+
+void DrawBarChange(Canvas& canvas, const ChartGeometry& g, Int32 i, Int32 was, Int32 now) {
+  const Int32 left = BarLeftOf(g, i);
+  const Int32 right = left + g.BarWidth;
+  const Int32 base = g.ChartBase;
+  const Int32 lower = std::min(was, now);
+  // A bar's top row is its outline; the rows under it are the same for both heights, but for
+  // the baseline's row, the box's black edge under a bar 0 high.
+  const Int32 from = base - std::max(was, now);
+  const Int32 to = lower >= Int32(1) ? base - lower + Int32(1) : base;
+  const auto rows = [&](Int32 top, Int32 bottom, Int32 x1, Int32 x2, TColor color) {
+    Fill(canvas, x1, std::max(top, from), x2, std::min(bottom, to), color);
+  };
+  // The box's ground and its bottom edge.
+  rows(g.ChartTop + 1, base - 1, left, right, TColor::clWhite);
+  rows(base - 1, base, left, right, TColor::clBlack);
+  if (now >= Int32(1)) {
+    // The bar: an olive outline one pixel wide around yellow, as Rectangle draws it.
+    const Int32 top = base - now;
+    rows(top + 1, base - 1, left + 1, right - 1, TColor::clYellow);
+    rows(top + 1, base - 1, left, left + 1, TColor::clOlive);
+    rows(top + 1, base - 1, right - 1, right, TColor::clOlive);
+    rows(top, top + 1, left, right, TColor::clOlive);
+    rows(base - 1, base, left, right, TColor::clOlive);
+  }
+}
+
+CaptionArea PeriodCaption(Canvas& canvas, const ChartGeometry& g) {
   const Int32 left = CaptionLeft(canvas, g.ChartRight, PlotText::PeriodAxis);
-  constexpr int kOverhang = 3;  // a glyph may reach a pixel or two past its advance
-  return {left - kOverhang, left + canvas.TextWidth(TextOf(PlotText::PeriodAxis)) + kOverhang};
+  constexpr int kOverhang = 3;  // a glyph may reach a pixel or two past its cell
+  // The caption stands 15 pixels above the baseline, its cell one line of 8 points high.
+  return {left - kOverhang, left + canvas.TextWidth(TextOf(PlotText::PeriodAxis)) + kOverhang,
+          g.ChartBase - 15 - kOverhang, g.ChartBase + 1};
 }
 
 namespace {

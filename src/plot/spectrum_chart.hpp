@@ -54,12 +54,23 @@ void DrawSpectrum(Canvas& canvas, const SpectrumChart& chart, const TSampleArray
 // bars only their columns need drawing. Leaves the pen olive and the brush yellow.
 void DrawBarColumn(Canvas& canvas, const SpectrumChart& chart, Int32 i, const TSampleArray& amplitudes);
 
-// The columns [first, last) the chart's "okres [s]" caption may blend into, with a margin for
-// the glyphs' overhang.
-struct ColumnSpan {
-  Int32 First;
-  Int32 Last;
+// Draws again the rows of bar i's column that differ between a bar `was` pixels high and one
+// `now` pixels high (both at least 0, both below the box's top): from the taller top down to
+// the lower one's top row, or to the baseline when one is 0 high. The pixels come out as
+// DrawSpectrum's of the bar `now` high where those rows lie off the caption (PeriodCaption).
+void DrawBarChange(Canvas& canvas, const ChartGeometry& g, Int32 i, Int32 was, Int32 now);
+
+// The part of the box [Left, Right) x [Top, Bottom) the chart's "okres [s]" caption may blend
+// into, with a margin for the glyphs' overhang.
+struct CaptionArea {
+  Int32 Left;
+  Int32 Right;
+  Int32 Top;
+  Int32 Bottom;
+  bool Meets(Int32 left, Int32 right, Int32 top, Int32 bottom) const {
+    return left < Right && Left < right && top < Bottom && Top < bottom;
+  }
 };
-ColumnSpan PeriodCaptionColumns(Canvas& canvas, const ChartGeometry& g);
+CaptionArea PeriodCaption(Canvas& canvas, const ChartGeometry& g);
 
 }  // namespace fourier

@@ -11,7 +11,7 @@ Session::Session(SessionView& view, const GeneratorControls& generator, BoxSize 
 
 void Session::Rysuj() { Pass({}); }
 
-void Session::Pass(const std::function<bool(Canvas&)>& ahead) {
+void Session::Pass(const std::function<bool(Canvas&)>& ahead, const Document* shown) {
   if (state_.Mode == ModeIdle) return;  // a repaint with nothing pending: the kept picture shows
   ++requestsCarriedOut_;
   const bool clears = state_.Mode == ModeRestart || state_.Mode == ModeRelayout;
@@ -36,7 +36,7 @@ void Session::Pass(const std::function<bool(Canvas&)>& ahead) {
   };
   try {
     if (ahead) movedAhead = ahead(*canvas);
-    RunPaintPass(state_, committed_, *canvas, box_.Width, box_.Height, generator_, chartView_, window_);
+    RunPaintPass(state_, committed_, *canvas, box_.Width, box_.Height, generator_, chartView_, window_, shown);
   } catch (...) {
     finish();
     throw;

@@ -169,8 +169,9 @@ class Session {
   void BeginStep(StepName name);
   // The pass of Rysuj. `ahead`, when given, runs first on the pass's canvas: it may carry the
   // document forward (committed, as a pass would) and set the request the pass carries out;
-  // it returns whether it changed the document.
-  void Pass(const std::function<bool(Canvas&)>& ahead);
+  // it returns whether it changed the document. `shown`: the document the picture shows, when
+  // `ahead` moves the document on without drawing.
+  void Pass(const std::function<bool(Canvas&)>& ahead, const Document* shown = nullptr);
   void EditAt(int x, int y);
   // Counts the harmonic under a click of the gesture, for the step's name.
   void NoteClick(int x, int y);

@@ -30,6 +30,7 @@ void Session::DragAcross(const std::vector<DragClick>& clicks) {
   state_.ClickY = clicks[drawing].Y;
   state_.KeepScale = !normalize_;
   state_.Mode = ModeEdit;
+  const Document onScreen = committed_;  // the pass draws over its picture
   Pass([&](Canvas& canvas) {
     ColumnEdits edits(state_, !normalize_, canvas, box_.Width, box_.Height, generator_, chartView_, window_);
     bool refused = false;
@@ -58,10 +59,9 @@ void Session::DragAcross(const std::vector<DragClick>& clicks) {
     state_.ClickX = clicks[drawing].X;
     state_.ClickY = clicks[drawing].Y;
     state_.KeepScale = !normalize_;
-    state_.ChartStale = moved;  // the picture shows the chart from before the move
     state_.Mode = ModeEdit;
     return moved;
-  });
+  }, &onScreen);
   // The clicks after the one drawn hit columns but change nothing.
   for (std::size_t k = drawing + 1; k < clicks.size(); ++k) note(k);
   state_.ClickX = clicks.back().X;

@@ -42,10 +42,6 @@ struct PaintRequest {
   // ModeEdit and ModeSetHarmonic: the signal keeps its scale (rebuilt exactly from the
   // spectrum, not rescaled to a peak-to-peak range of 5), so no other harmonic changes.
   bool KeepScale = false;
-  // ModeEdit and ModeSetHarmonic: the chart in the picture is not the document's (a drag's
-  // columns edited without drawing), so the pass redraws all of it, not just the bars that
-  // change. Cleared when the pass ends.
-  bool ChartStale = false;
 };
 
 }  // namespace fourier

@@ -111,6 +111,14 @@ TEST_P(PartialRedrawTest, AnEditThatKeepsTheScaleDrawsItsColumnAndTheMiddleBand)
   EXPECT_LT(Check("an undo", [&] { s.session.Undo(); }), 0.75);
   Check("a redo", [&] { s.session.Redo(); });
   for (int n = 0; n < 5; ++n) Check("undone back past the new scale", [&] { s.session.Undo(); });
+  // A move across the chart: every bar it crosses drawn in the rows it changes, over the chart
+  // as the press before it left it.
+  const auto from = On(1, 0.05);
+  const auto to = On(110, 0.12);
+  s.session.PunktU(from.first, from.second);
+  Check("a move across the chart", [&] { s.session.Przeciagnij(to.first, to.second); });
+  s.session.Pusc();
+  Check("the move undone", [&] { s.session.Undo(); });
   Check("a typed harmonic", [&] { s.session.SetHarmonicExactly(30, 0.01, 45); });
   Check("the first terms kept", [&] { s.session.KeepFirstTerms(3); });
   // The other views draw the whole chart, over the top band kept.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "dsp/fft.hpp"
 #include "dsp/harmonics.hpp"
@@ -157,12 +158,22 @@ TEST_F(SpectrumEditTest, ABarSetAboveTheTallestRedrawsTheColumnsItsNewScaleMoves
   // amplitude 0 stay 0 high.
   ClickAt(BarLeft(4) + 1, 280);
   const std::vector<Rect> rects = Rectangles(canvas.Calls());
-  ASSERT_EQ(rects.size(), 2 + 3 * 4 + 1u);
+  ASSERT_GE(rects.size(), 4u);
   EXPECT_EQ(rects[1], (Rect{76, 445, 79, 280, TColor::clRed, TColor::clYellow}));
-  std::vector<int> columns;
-  for (std::size_t k = 2; k + 1 < rects.size(); k += 4) columns.push_back(rects[k].x1);
-  EXPECT_EQ(columns, (std::vector<int>{BarLeft(2), BarLeft(4), BarLeft(6)}));
-  EXPECT_EQ(rects[9].y2, 445 - 147) << "harmonic 3's bar is the tallest: 0.35 x 420 px";
+  // The clicked column whole, its bar now 0.35 x 420 px high, the tallest.
+  EXPECT_NE(std::find(rects.begin(), rects.end(), Rect{76, 445, 79, 445 - 147, TColor::clOlive, TColor::clYellow}),
+            rects.end());
+  // The others only in the rows their bars left or reached, within the box.
+  std::set<int> bars;
+  for (std::size_t k = 2; k + 1 < rects.size(); ++k) {
+    const Rect& r = rects[k];
+    bars.insert((std::min(r.x1, r.x2) - 64) / 3);
+    EXPECT_EQ(std::max(r.x1, r.x2) - std::min(r.x1, r.x2) <= 3, true);
+    EXPECT_GE(std::min(r.y1, r.y2), 272);
+    EXPECT_LE(std::max(r.y1, r.y2), 445);
+  }
+  EXPECT_EQ(bars, (std::set<int>{2, 4, 6}));
+  EXPECT_EQ(rects.back(), (Rect{10, 104, 503, 252, TColor::clGray, TColor::clWhite}));
 }
 
 TEST_F(SpectrumEditTest, ABarUnderThePeriodCaptionRedrawsTheWholeChart) {
