@@ -115,6 +115,7 @@ void RedrawChangedBars(PaintContext& ctx, const std::optional<ShownChart>& shown
   };
   std::array<Change, 128> changes;
   int count = 0;
+  bool underCaption = false;
   const Int32 tallest = g.ChartBase - g.ChartTop - Int32(1);
   for (Int32 i = 2; i <= ctx.BinCount; i += 1) {
     const int64_t was = shown->Chart.Scale.BarHeight(shown->Bars[i]).value;
@@ -122,10 +123,10 @@ void RedrawChangedBars(PaintContext& ctx, const std::optional<ShownChart>& shown
     if (i != edited && was == now) continue;
     const Int32 left = BarLeftOf(g, i);
     const bool whole = i == edited;  // a provisional bar may stand anywhere in its column
-    if (was < 0 || now < 0 || was > tallest.value() || now > tallest.value() ||
-        caption.Meets(left, left + g.BarWidth, whole ? g.ChartTop : g.ChartBase - Int32(std::max(was, now)),
+    if (was < 0 || now < 0 || was > tallest.value() || now > tallest.value()) return RedrawChart(ctx);
+    if (caption.Meets(left, left + g.BarWidth, whole ? g.ChartTop : g.ChartBase - Int32(std::max(was, now)),
                       g.ChartBase)) {
-      return RedrawChart(ctx);
+      underCaption = true;
     }
     changes[static_cast<std::size_t>(count++)] = {i, whole ? Int32(-1) : Int32(was), Int32(now)};
   }
@@ -137,6 +138,9 @@ void RedrawChangedBars(PaintContext& ctx, const std::optional<ShownChart>& shown
       DrawBarChange(ctx.Surface, g, c.bar, c.was, c.now);
     }
   }
+  // The caption blends into what lies under it: where that changed, its area is drawn anew,
+  // the caption last, as the whole chart draws it.
+  if (underCaption && !DrawCaptionArea(ctx.Surface, chart, ctx.Wave, caption)) return RedrawChart(ctx);
   ctx.Surface.SetPenColor(TColor::clOlive);  // as the whole chart leaves them
   ctx.Surface.SetBrushStyle(TBrushStyle::bsClear);
 }

@@ -19,12 +19,14 @@ PixelRect ChartBox(const ChartGeometry& g) {
 }
 
 Int32 BarAt(const ChartGeometry& g, Int32 BinCount, Int32 x, Int32 y) {
-  if (!(0 < y && y <= g.ChartBase)) return 0;
-  for (Int32 i = 2; i <= BinCount; i += 1) {
-    const Int32 left = BarLeftOf(g, i);
-    if (left <= x && x < left + g.BarWidth) return i;
-  }
-  return 0;
+  if (!(0 < y && y <= g.ChartBase) || g.BarWidth < Int32(1)) return 0;
+  // Bar i covers BarOrigin + i * BarWidth up to the next bar: the column's number, worked in
+  // 64 bits and rounded down, is the bar's (a drag asks at every column it crosses).
+  const int64_t offset = int64_t{x.value()} - g.BarOrigin.value();
+  if (offset < 0) return 0;
+  const int64_t i = offset / g.BarWidth.value();
+  if (i < 2 || i > BinCount.value()) return 0;
+  return static_cast<int32_t>(i);
 }
 
 }  // namespace fourier

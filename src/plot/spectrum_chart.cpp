@@ -1,6 +1,7 @@
 #include "plot/spectrum_chart.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/plot_texts.hpp"
 #include "platform/text.hpp"
@@ -90,29 +91,35 @@ void Fill(Canvas& canvas, Int32 left, Int32 top, Int32 right, Int32 bottom, TCol
 }  // namespace
 
 void DrawBarChange(Canvas& canvas, const ChartGeometry& g, Int32 i, Int32 was, Int32 now) {
-  const Int32 left = BarLeftOf(g, i);
-  const Int32 right = left + g.BarWidth;
   const Int32 base = g.ChartBase;
   const Int32 lower = std::min(was, now);
   // A bar's top row is its outline; the rows under it are the same for both heights, but for
   // the baseline's row, the box's black edge under a bar 0 high.
-  const Int32 from = base - std::max(was, now);
-  const Int32 to = lower >= Int32(1) ? base - lower + Int32(1) : base;
+  DrawBarRows(canvas, g, i, now, base - std::max(was, now), lower >= Int32(1) ? base - lower + Int32(1) : base);
+}
+
+void DrawBarRows(Canvas& canvas, const ChartGeometry& g, Int32 i, Int32 now, Int32 from, Int32 to) {
+  const Int32 left = BarLeftOf(g, i);
+  const Int32 right = left + g.BarWidth;
+  const Int32 base = g.ChartBase;
   const auto rows = [&](Int32 top, Int32 bottom, Int32 x1, Int32 x2, TColor color) {
     Fill(canvas, x1, std::max(top, from), x2, std::min(bottom, to), color);
   };
-  // The box's ground and its bottom edge.
-  rows(g.ChartTop + 1, base - 1, left, right, TColor::clWhite);
-  rows(base - 1, base, left, right, TColor::clBlack);
-  if (now >= Int32(1)) {
-    // The bar: an olive outline one pixel wide around yellow, as Rectangle draws it.
-    const Int32 top = base - now;
-    rows(top + 1, base - 1, left + 1, right - 1, TColor::clYellow);
-    rows(top + 1, base - 1, left, left + 1, TColor::clOlive);
-    rows(top + 1, base - 1, right - 1, right, TColor::clOlive);
-    rows(top, top + 1, left, right, TColor::clOlive);
-    rows(base - 1, base, left, right, TColor::clOlive);
+  if (now < Int32(1)) {
+    // The box's ground and its bottom edge.
+    rows(g.ChartTop + 1, base - 1, left, right, TColor::clWhite);
+    rows(base - 1, base, left, right, TColor::clBlack);
+    return;
   }
+  // The ground above the bar, then the bar: an olive outline one pixel wide around yellow, as
+  // Rectangle draws it; each pixel written once.
+  const Int32 top = base - now;
+  rows(g.ChartTop + 1, top, left, right, TColor::clWhite);
+  rows(top, top + 1, left, right, TColor::clOlive);
+  rows(top + 1, base - 1, left, left + 1, TColor::clOlive);
+  rows(top + 1, base - 1, left + 1, right - 1, TColor::clYellow);
+  rows(top + 1, base - 1, right - 1, right, TColor::clOlive);
+  rows(base - 1, base, left, right, TColor::clOlive);
 }
 
 CaptionArea PeriodCaption(Canvas& canvas, const ChartGeometry& g) {
@@ -120,7 +127,37 @@ CaptionArea PeriodCaption(Canvas& canvas, const ChartGeometry& g) {
   constexpr int kOverhang = 3;  // a glyph may reach a pixel or two past its cell
   // The caption stands 15 pixels above the baseline, its cell one line of 8 points high.
   return {left - kOverhang, left + canvas.TextWidth(TextOf(PlotText::PeriodAxis)) + kOverhang,
-          g.ChartBase - 15 - kOverhang, g.ChartBase + 1};
+          g.ChartBase - 15 - kOverhang, g.ChartBase};
+}
+
+bool DrawCaptionArea(Canvas& canvas, const SpectrumChart& chart, const TSampleArray& amplitudes,
+                     const CaptionArea& area) {
+  const ChartGeometry& g = chart.Geometry;
+  // On a narrow chart the box's edges lie within the caption's reach.
+  if (area.Left < BarLeftOf(g, 2) || area.Right > g.ChartRight + g.BarWidth - Int32(1)) return false;
+  const Int32 tallest = g.ChartBase - g.ChartTop - Int32(1);
+  std::array<Int32, 129> heights{};
+  for (Int32 i = 2; i <= chart.BinCount; i += 1) {
+    const Int32 left = BarLeftOf(g, i);
+    if (!area.Meets(left, left + g.BarWidth, area.Top, area.Bottom)) continue;
+    const int64_t height = chart.Scale.BarHeight(amplitudes[i]).value;
+    if (height < 0 || height > tallest.value() || i.value() >= 129) return false;
+    heights[static_cast<std::size_t>(i.value())] = Int32(height);
+  }
+  for (Int32 i = 2; i <= chart.BinCount; i += 1) {
+    const Int32 left = BarLeftOf(g, i);
+    if (area.Meets(left, left + g.BarWidth, area.Top, area.Bottom)) {
+      DrawBarRows(canvas, g, i, heights[static_cast<std::size_t>(i.value())], area.Top, area.Bottom);
+    }
+  }
+  // Right of the last bar, the box's ground and bottom edge.
+  const Int32 right = std::max(area.Left, g.ChartRight);
+  Fill(canvas, right, std::max(area.Top, g.ChartTop + 1), area.Right, g.ChartBase - 1, TColor::clWhite);
+  Fill(canvas, right, g.ChartBase - 1, area.Right, g.ChartBase, TColor::clBlack);
+  canvas.SetBrushStyle(TBrushStyle::bsClear);
+  canvas.TextOut(CaptionLeft(canvas, g.ChartRight, PlotText::PeriodAxis), g.ChartBase - 15,
+                 TextOf(PlotText::PeriodAxis));
+  return true;
 }
 
 namespace {

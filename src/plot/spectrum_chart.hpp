@@ -60,6 +60,10 @@ void DrawBarColumn(Canvas& canvas, const SpectrumChart& chart, Int32 i, const TS
 // DrawSpectrum's of the bar `now` high where those rows lie off the caption (PeriodCaption).
 void DrawBarChange(Canvas& canvas, const ChartGeometry& g, Int32 i, Int32 was, Int32 now);
 
+// Draws again the rows [from, to) of bar i's column within the box, for a bar `now` pixels
+// high, as DrawSpectrum draws them off the caption.
+void DrawBarRows(Canvas& canvas, const ChartGeometry& g, Int32 i, Int32 now, Int32 from, Int32 to);
+
 // The part of the box [Left, Right) x [Top, Bottom) the chart's "okres [s]" caption may blend
 // into, with a margin for the glyphs' overhang.
 struct CaptionArea {
@@ -72,5 +76,11 @@ struct CaptionArea {
   }
 };
 CaptionArea PeriodCaption(Canvas& canvas, const ChartGeometry& g);
+
+// Draws again what DrawSpectrum draws within the caption's area, its bars' rows there and the
+// caption over them, so that a change under the caption needs no whole chart. False, drawing
+// nothing, where that area reaches the box's edge or a bar of the scale leaves the box.
+bool DrawCaptionArea(Canvas& canvas, const SpectrumChart& chart, const TSampleArray& amplitudes,
+                     const CaptionArea& area);
 
 }  // namespace fourier

@@ -98,7 +98,10 @@ TEST_P(PartialRedrawTest, AnEditThatKeepsTheScaleDrawsItsColumnAndTheMiddleBand)
   Check("the same bar at its own height", [&] { Press(On(10, 0.05)); });
   Check("the provisional bar past the box's top, taller than all", [&] { Press(On(20, 3.0)); });
   Check("the tallest bar lowered: a new scale", [&] { Press(On(20, 0.02)); });
-  Check("beside the chart's caption", [&] { Press(On(126, 0.1)); });
+  // Under the "okres [s]" caption, which blends into the bars: its area drawn anew, or on a
+  // chart of narrow bars the whole chart.
+  Check("under the chart's caption", [&] { Press(On(126, 0.1)); });
+  Check("under the caption, below its top", [&] { Press(On(125, 0.005)); });
   Check("the first harmonic", [&] { Press(On(1, 0.01)); });
   Check("a key's step up", [&] {
     s.session.SetChartFocus(true);
@@ -114,7 +117,7 @@ TEST_P(PartialRedrawTest, AnEditThatKeepsTheScaleDrawsItsColumnAndTheMiddleBand)
   // A move across the chart: every bar it crosses drawn in the rows it changes, over the chart
   // as the press before it left it.
   const auto from = On(1, 0.05);
-  const auto to = On(110, 0.12);
+  const auto to = On(127, 0.12);
   s.session.PunktU(from.first, from.second);
   Check("a move across the chart", [&] { s.session.Przeciagnij(to.first, to.second); });
   s.session.Pusc();

@@ -21,6 +21,7 @@ namespace fourier {
 namespace {
 
 using testing_support::Rect;
+using testing_support::RectOf;
 using testing_support::Rectangles;
 
 class SpectrumEditTest : public testing::Test {
@@ -176,16 +177,34 @@ TEST_F(SpectrumEditTest, ABarSetAboveTheTallestRedrawsTheColumnsItsNewScaleMoves
   EXPECT_EQ(rects.back(), (Rect{10, 104, 503, 252, TColor::clGray, TColor::clWhite}));
 }
 
-TEST_F(SpectrumEditTest, ABarUnderThePeriodCaptionRedrawsTheWholeChart) {
-  // "okres [s]" stands 50 px left of the chart's right end, 451, over the bars from x = 398 on;
-  // its glyphs blend with the bars under them, so no column there is drawn alone.
+TEST_F(SpectrumEditTest, ABarUnderThePeriodCaptionRedrawsTheCaptionsArea) {
+  // "okres [s]" stands 50 px left of the chart's right end, 451, 15 px above the baseline; its
+  // glyphs blend with the bars under them, so there the bars' rows are drawn anew and the
+  // caption over them, and nothing else of the chart. The caption 40 px wide, as in Arial 8 pt.
+  canvas.SetTextWidthRule([](std::string_view text) { return 40 * static_cast<int>(text.size()) / 9; });
   ClickAt(BarLeft(120) + 1, 440);
-  const std::vector<Rect> rects = Rectangles(canvas.Calls());
-  ASSERT_GE(rects.size(), 3u);
-  // The chart redrawn, its box over the provisional bar, then its 127 bars.
-  EXPECT_EQ(rects[2], (Rect{67, 272, 454, 445, TColor::clBlack, TColor::clWhite}));
-  EXPECT_EQ(rects.back(), (Rect{10, 104, 503, 252, TColor::clGray, TColor::clWhite}));
-  EXPECT_EQ(rects.size(), 2 + 1 + 127 + 1u);
+  const std::vector<CanvasCall>& calls = canvas.Calls();
+  std::vector<std::size_t> captions;
+  for (std::size_t k = 0; k < calls.size(); ++k) {
+    if (calls[k].op == CanvasOp::TextOut) captions.push_back(k);
+    if (calls[k].op == CanvasOp::Rectangle) {
+      EXPECT_NE(RectOf(calls[k]), (Rect{67, 272, 454, 445, TColor::clBlack, TColor::clWhite})) << "the whole chart";
+    }
+  }
+  ASSERT_FALSE(captions.empty());
+  const CanvasCall& caption = calls[captions.front()];
+  EXPECT_EQ(caption.text, "okres [s]");
+  EXPECT_EQ(caption.x1, 401);
+  EXPECT_EQ(caption.y1, 430);
+  // Every rectangle of the chart before it lies in the clicked column or the caption's rows.
+  for (std::size_t k = 2; k < captions.front(); ++k) {
+    if (calls[k].op != CanvasOp::Rectangle) continue;
+    const Rect r = RectOf(calls[k]);
+    const bool inColumn = std::min(r.x1, r.x2) >= BarLeft(120) && std::max(r.x1, r.x2) <= BarLeft(120) + 3;
+    const bool inCaptionRows = std::min(r.y1, r.y2) >= 445 - 18 && std::max(r.y1, r.y2) <= 445;
+    EXPECT_TRUE(inColumn || inCaptionRows) << k;
+  }
+  EXPECT_EQ(Rectangles(calls).back(), (Rect{10, 104, 503, 252, TColor::clGray, TColor::clWhite}));
 }
 
 TEST_F(SpectrumEditTest, AClickBesideEveryBarChangesAndDrawsNothing) {

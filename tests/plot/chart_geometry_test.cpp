@@ -78,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"YZero", 493, 71, 0, 0}, HitCase{"YNegative", 493, 71, -3, 0},
                     // 100 px: bars one pixel wide from x = -4 + i, as drawn.
                     HitCase{"NarrowBar4", 100, 0, 300, 4}, HitCase{"NarrowBar128", 100, 124, 300, 128},
-                    HitCase{"NarrowPastTheLast", 100, 125, 300, 0}),
+                    HitCase{"NarrowPastTheLast", 100, 125, 300, 0},
+                    // Left of the bars' origin, where the column's number would round towards 0.
+                    HitCase{"NarrowBar2", 100, -2, 300, 2}, HitCase{"NarrowLeftOfBar2", 100, -3, 300, 0},
+                    HitCase{"NarrowLeftOfTheOrigin", 100, -5, 300, 0},
+                    HitCase{"FarLeft", 493, INT32_MIN, 300, 0}, HitCase{"FarRight", 493, INT32_MAX, 300, 0}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
