@@ -1,6 +1,8 @@
 #include "platform/text.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace fourier {
@@ -19,8 +21,14 @@ std::string RealToText(double value, int width) {
     const long double tenths = std::fabs(static_cast<long double>(value)) * 10.0L;
     long double rounded = std::floor(tenths);
     if (tenths - rounded >= 0.5L) rounded += 1.0L;
+    // A whole number below 2^64 prints as its integer does; printf's long double formatting,
+    // needed only beyond, costs more than the rest of a chart's labels together.
     char digits[64];
-    std::snprintf(digits, sizeof digits, "%.0Lf", rounded);
+    if (rounded < 1e19L) {
+      *std::to_chars(digits, digits + sizeof digits - 1, static_cast<uint64_t>(rounded)).ptr = '\0';
+    } else {
+      std::snprintf(digits, sizeof digits, "%.0Lf", rounded);
+    }
     std::string whole(digits);
     if (whole.size() < 2) whole.insert(0, 1, '0');
     const char last = whole.back();

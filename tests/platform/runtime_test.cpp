@@ -191,18 +191,22 @@ TEST_P(RealTextTest, OneDecimalHalfAwayFromZeroPaddedToFour) {
   EXPECT_EQ(RealToText(GetParam().value, 4), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, RealTextTest,
-                         testing::Values(RealTextCase{"LongerThanWidthIsNotCut", 256.0, "256.0"},
-                                         RealTextCase{"PaddedWithLeadingBlank", 256.0 / 30, " 8.5"},
-                                         RealTextCase{"FourCharacters", 256.0 / 11, "23.3"},
-                                         RealTextCase{"ExactHalfRoundsUp", 8.25, " 8.3"},  // 8.25 is exact in binary
-                                         RealTextCase{"NegativeHalfRoundsDown", -8.25, "-8.3"},
-                                         RealTextCase{"Negative", -2.04, "-2.0"},
-                                         RealTextCase{"NegativeLong", -123.45, "-123.5"},
-                                         RealTextCase{"Zero", 0.0, " 0.0"}, RealTextCase{"SmallPositive", 0.04, " 0.0"},
-                                         RealTextCase{"RoundsUpToNextWhole", 9.96, "10.0"},
-                                         RealTextCase{"Large", 1234567.0, "1234567.0"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, RealTextTest,
+    testing::Values(RealTextCase{"LongerThanWidthIsNotCut", 256.0, "256.0"},
+                    RealTextCase{"PaddedWithLeadingBlank", 256.0 / 30, " 8.5"},
+                    RealTextCase{"FourCharacters", 256.0 / 11, "23.3"},
+                    RealTextCase{"ExactHalfRoundsUp", 8.25, " 8.3"},  // 8.25 is exact in binary
+                    RealTextCase{"NegativeHalfRoundsDown", -8.25, "-8.3"}, RealTextCase{"Negative", -2.04, "-2.0"},
+                    RealTextCase{"NegativeLong", -123.45, "-123.5"}, RealTextCase{"Zero", 0.0, " 0.0"},
+                    RealTextCase{"SmallPositive", 0.04, " 0.0"}, RealTextCase{"RoundsUpToNextWhole", 9.96, "10.0"},
+                    RealTextCase{"Large", 1234567.0, "1234567.0"},
+                    // Ten times the value just below 10^19, and at it: the
+                    // integer's digits, then printf's.
+                    RealTextCase{"TenthsBelowTenToTheNineteen", 9.2e17, "920000000000000000.0"},
+                    RealTextCase{"TenthsAtTenToTheNineteen", 1e18, "1000000000000000000.0"},
+                    RealTextCase{"TenthsBeyondTwoToTheSixtyFour", -4e18, "-4000000000000000000.0"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fourier

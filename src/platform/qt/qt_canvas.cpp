@@ -259,18 +259,29 @@ void QtCanvas::LineTo(Int32 x, Int32 y) {
     // A curve's rows were settled by its band's frame: then no pixel needs the check.
     if (!clear_.AnyPending(top, bottom)) {
       const auto stride = bytesPerLine_ / static_cast<qsizetype>(sizeof(QRgb));
-      QRgb* row = Row(y);
-      while (x != ex || y != ey) {
-        row[x] = pen_;
-        const int64_t twice = 2 * error;
-        if (twice >= dy) {
+      const int64_t rowStep = sy * stride;
+      QRgb* p = Row(y) + x;
+      // The same steps as below, but along the longer axis each step always moves, so only
+      // the other axis is decided, and the pixels are counted instead of the end compared.
+      if (dx >= -dy) {
+        for (int64_t n = dx; n > 0; --n) {
+          *p = pen_;
+          if (2 * error <= dx) {
+            error += dx;
+            p += rowStep;
+          }
           error += dy;
-          x += static_cast<int>(sx);
+          p += sx;
         }
-        if (twice <= dx) {
+      } else {
+        for (int64_t n = -dy; n > 0; --n) {
+          *p = pen_;
+          if (2 * error >= dy) {
+            error += dy;
+            p += sx;
+          }
           error += dx;
-          y += static_cast<int>(sy);
-          row += sy * stride;
+          p += rowStep;
         }
       }
       return;

@@ -222,6 +222,37 @@ TEST(QtCanvasDeferredClear, ShowsWhatDrawingAtOnceShows) {
   }
 }
 
+// A curve's segment inside the picture, on rows already drawn, is written along its longer
+// axis alone; on rows that still wait for the clear, step by step. Every direction and length
+// must give the same pixels both ways.
+TEST(QtCanvasLines, EverySegmentIsTheSameOnSettledRowsAsOnRowsWaitingForTheClear) {
+  QImage settled(64, 64, QImage::Format_RGB32);
+  QImage waiting(64, 64, QImage::Format_RGB32);
+  QtCanvas canvas;
+  int differing = 0;
+  for (int dx = -24; dx <= 24; ++dx) {
+    for (int dy = -24; dy <= 24; ++dy) {
+      for (QImage* picture : {&settled, &waiting}) {
+        picture->fill(kWhite);
+        canvas.Begin(picture);
+        canvas.SetPenColor(TColor::clWhite);
+        canvas.SetBrushColor(TColor::clWhite);
+        if (picture == &waiting) canvas.Rectangle(0, 0, 64, 64);
+        canvas.SetPenColor(TColor::clRed);
+        canvas.MoveTo(32, 32);
+        canvas.LineTo(32 + dx, 32 + dy);
+        canvas.End();
+      }
+      if (settled != waiting) {
+        ++differing;
+        ADD_FAILURE() << "segment (32, 32) to (" << 32 + dx << ", " << 32 + dy << ")";
+      }
+      EXPECT_EQ(settled.pixel(32 + dx, 32 + dy) | 0xff000000, kWhite) << "end point of " << dx << ", " << dy;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(QtCanvasNoPicture, DrawsNothingAndStillMeasures) {
   QtCanvas canvas;
   canvas.Begin(nullptr);
