@@ -72,7 +72,7 @@ bool MainWindow::PrintTo(QPrinter& printer) { return PrintTo(printer, QDateTime:
 
 bool MainWindow::PrintTo(QPrinter& printer, const QDateTime& when) {
   const Session& lesson = Form->Lesson();
-  // A printer is had from the module, so the module is there (or a test made the printer).
+  // The printer came from the module, which is loaded then (unless a test made the printer).
   Media* media = MediaModule();
   // As wide as the page, at the printer's resolution: drawn anew, not the screen's pixels.
   const QSize box = Form->Ramka->Box();

@@ -64,7 +64,7 @@ class ToneOutput {
   virtual bool IsOpen() const = 0;
   // Opens the device and from then on pulls samples from `source` (which must outlive the
   // device's closing) a few milliseconds at a time, keeping about 25 ms buffered. False when it
-  // does not open: then it is unavailable, and AvailabilityChanged has been called from inside.
+  // does not open: then it is unavailable, and Failed has been called from inside.
   virtual bool Open(ToneSource& source) = 0;
   // Pulls at once as many samples as the device has room for.
   virtual void Feed() = 0;
