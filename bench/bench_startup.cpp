@@ -4,8 +4,9 @@
 // one QLabel at 634 x 496, offscreen. Each iteration runs the launcher tools/startup_probe
 // once, which starts the window's process and reads its report; the time is the launcher's.
 // The label runs twice: from the probe linked with the program's library (the same libraries
-// loaded, 72 here) and from one linked with Qt Widgets alone (48): the difference is what
-// loading the sound, file and print libraries costs.
+// loaded, 49 here) and from one linked with Qt Widgets alone (48): the difference is what the
+// program's own libraries cost at start. The sound, file and print libraries (72 with them) come
+// with the media module, after the first frame, and are not in the figure.
 //   Startup/fourier   Startup/main   Startup/label   Startup/qt-label (the yardsticks)
 
 #include <cstdio>

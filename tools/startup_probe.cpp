@@ -2,7 +2,8 @@
 // peak resident memory (VmHWM) the process has reached by then:
 //   startup_probe fourier   the lesson's window alone (TF_FFT)
 //   startup_probe main      the real main window (menus, status bar, docks, sound and files),
-//                           started as the program's main starts it
+//                           started as the program's main starts it; it loads the media module
+//                           (found beside the probe, as beside the program) after the frame
 //   startup_probe label     a bare Qt window of the lesson's size showing one QLabel
 // prints one line, "<kind> first_frame_ms <ms> vmhwm_kb <kB>", and exits 0.
 //

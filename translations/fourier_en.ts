@@ -270,37 +270,37 @@ and a click on a bar to change that harmonic.
         <translation>the number on line %1 is infinite, not a number, or too large</translation>
     </message>
     <message>
-        <location filename="../src/app/recording_file.cpp" line="53"/>
+        <location filename="../src/app/recording_file.cpp" line="14"/>
         <source>nagłówek WAV zapowiada %1 bajtów dźwięku, a plik ma ich %2: plik jest ucięty lub uszkodzony</source>
         <translation>the WAV header announces %1 bytes of sound, and the file has %2 of them: the file is cut short or damaged</translation>
     </message>
     <message>
-        <location filename="../src/app/recording_file.cpp" line="62"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="54"/>
         <source>to nie jest nagranie WAV, FLAC ani Ogg, które program umie odczytać (%1)</source>
         <translation>it is not a WAV, FLAC or Ogg recording the program can read (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/recording_file.cpp" line="65"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="57"/>
         <source>nagranie nie ma kanałów albo częstotliwości próbkowania</source>
         <translation>the recording has no channels or no sample rate</translation>
     </message>
     <message>
-        <location filename="../src/app/recording_file.cpp" line="66"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="58"/>
         <source>nagranie nie ma próbek</source>
         <translation>the recording has no samples</translation>
     </message>
     <message>
-        <location filename="../src/app/recording_file.cpp" line="68"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="60"/>
         <source>nagranie trwa %1 s, a program otwiera nagrania do %2 s</source>
         <translation>the recording lasts %1 s, and the program opens recordings of up to %2 s</translation>
     </message>
     <message>
-        <location filename="../src/app/recording_file.cpp" line="87"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="79"/>
         <source>próbka %1 nagrania nie jest liczbą skończoną</source>
         <translation>sample %1 of the recording is not a finite number</translation>
     </message>
     <message>
-        <location filename="../src/app/recording_file.cpp" line="95"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="87"/>
         <source>plik jest ucięty lub uszkodzony: odczytano %1 z %2 próbek zapowiedzianych w nagłówku</source>
         <translation>the file is cut short or damaged: %1 of the %2 samples its header announces were read</translation>
     </message>
@@ -707,122 +707,122 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="90"/>
+        <location filename="../src/app/main_window.cpp" line="96"/>
         <source>Zapisz obraz</source>
         <translation>Save the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="90"/>
+        <location filename="../src/app/main_window.cpp" line="96"/>
         <source>Obraz PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="91"/>
+        <location filename="../src/app/main_window.cpp" line="97"/>
         <source>Zapisz obraz wektorowy</source>
         <translation>Save the vector picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="91"/>
+        <location filename="../src/app/main_window.cpp" line="97"/>
         <source>Obraz SVG (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="92"/>
+        <location filename="../src/app/main_window.cpp" line="98"/>
         <source>Zapisz dane</source>
         <translation>Save the data</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="92"/>
+        <location filename="../src/app/main_window.cpp" line="98"/>
         <source>Dane CSV (*.csv)</source>
         <translation>CSV data (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="93"/>
+        <location filename="../src/app/main_window.cpp" line="99"/>
         <source>Zapisz dźwięk</source>
         <translation>Save the sound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="93"/>
+        <location filename="../src/app/main_window.cpp" line="99"/>
         <source>Dźwięk WAV (*.wav)</source>
         <translation>WAV sound (*.wav)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="178"/>
+        <location filename="../src/app/main_window.cpp" line="188"/>
         <source>O programie</source>
         <translation>About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="185"/>
+        <location filename="../src/app/main_window.cpp" line="195"/>
         <source>&amp;Plik</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="186"/>
+        <location filename="../src/app/main_window.cpp" line="196"/>
         <source>Zapisz &amp;obraz PNG...</source>
         <translation>Save the &amp;picture as PNG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="187"/>
+        <location filename="../src/app/main_window.cpp" line="197"/>
         <source>Zapisz obraz &amp;SVG...</source>
         <translation>Save the picture as S&amp;VG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="188"/>
+        <location filename="../src/app/main_window.cpp" line="198"/>
         <source>Zapisz &amp;dane CSV...</source>
         <translation>Save the &amp;data as CSV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="189"/>
+        <location filename="../src/app/main_window.cpp" line="199"/>
         <source>Zapisz dźwięk &amp;WAV...</source>
         <translation>Save the sound as &amp;WAV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="190"/>
+        <location filename="../src/app/main_window.cpp" line="200"/>
         <source>Za&amp;kończ</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="191"/>
+        <location filename="../src/app/main_window.cpp" line="201"/>
         <source>&amp;Edycja</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="193"/>
+        <location filename="../src/app/main_window.cpp" line="203"/>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Copy the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="194"/>
+        <location filename="../src/app/main_window.cpp" line="204"/>
         <source>&amp;Widok</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="195"/>
+        <location filename="../src/app/main_window.cpp" line="205"/>
         <source>Widmo &amp;amplitudowe</source>
         <translation>&amp;Amplitude spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="196"/>
+        <location filename="../src/app/main_window.cpp" line="206"/>
         <source>Widmo &amp;fazowe</source>
         <translation>&amp;Phase spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="197"/>
+        <location filename="../src/app/main_window.cpp" line="207"/>
         <source>Widmo w &amp;decybelach</source>
         <translation>Spectrum in &amp;decibels</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="227"/>
+        <location filename="../src/app/main_window.cpp" line="237"/>
         <source>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, kliknij prążek, aby zmienić harmoniczną.&lt;/p&gt;&lt;p&gt;Licencja: GNU General Public License, wersja 3 lub późniejsza (GPL-3.0-or-later). Program jest wolnym oprogramowaniem, rozpowszechnianym bez żadnej gwarancji.&lt;/p&gt;&lt;p&gt;Strona projektu i zgłaszanie błędów: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;The discrete Fourier transform in 256 samples: build a signal, see its spectrum, click a bar to change a harmonic.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). The program is free software, distributed without any warranty.&lt;/p&gt;&lt;p&gt;The project&apos;s home and bug reports: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="292"/>
+        <location filename="../src/app/main_window.cpp" line="304"/>
         <source>▶ Odtwarzanie</source>
         <translation>▶ Playing</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="293"/>
+        <location filename="../src/app/main_window.cpp" line="305"/>
         <source>Dźwięk gra; F5 lub spacja na wykresie zatrzymuje go</source>
         <translation>The tone is playing; F5 or Space on the chart stops it</translation>
     </message>
@@ -882,17 +882,17 @@ and a click on a bar to change that harmonic.
         <translation>Harmonics</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="199"/>
+        <location filename="../src/app/main_window.cpp" line="209"/>
         <source>&amp;Język</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="201"/>
+        <location filename="../src/app/main_window.cpp" line="211"/>
         <source>Dźwię&amp;k</source>
         <translation>S&amp;ound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="202"/>
+        <location filename="../src/app/main_window.cpp" line="212"/>
         <source>&amp;Odtwarzaj</source>
         <translation>&amp;Play</translation>
     </message>
@@ -928,37 +928,37 @@ and a click on a bar to change that harmonic.
         <translation>Lesson</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="205"/>
+        <location filename="../src/app/main_window.cpp" line="215"/>
         <source>Pomo&amp;c</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="206"/>
+        <location filename="../src/app/main_window.cpp" line="216"/>
         <source>&amp;O programie</source>
         <translation>&amp;About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="217"/>
+        <location filename="../src/app/main_window.cpp" line="227"/>
         <source>&amp;Cofnij</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="217"/>
+        <location filename="../src/app/main_window.cpp" line="227"/>
         <source>&amp;Cofnij %1</source>
         <translation>&amp;Undo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="218"/>
+        <location filename="../src/app/main_window.cpp" line="228"/>
         <source>&amp;Ponów</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="218"/>
+        <location filename="../src/app/main_window.cpp" line="228"/>
         <source>&amp;Ponów %1</source>
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="295"/>
+        <location filename="../src/app/main_window.cpp" line="307"/>
         <source>Bez dźwięku</source>
         <translation>No sound</translation>
     </message>
@@ -1008,60 +1008,78 @@ and a click on a bar to change that harmonic.
         <translation>&amp;Record 1 s from the microphone</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_files.cpp" line="74"/>
+        <location filename="../src/app/main_window_files.cpp" line="75"/>
         <source>Nagrywanie: %1 s...</source>
         <translation>Recording: %1 s...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="63"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="62"/>
         <source>D&amp;rukuj...</source>
         <translation>P&amp;rint...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="64"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="63"/>
         <source>Pełny &amp;ekran</source>
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="65"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="64"/>
         <source>&amp;Prezentacja</source>
         <translation>Pr&amp;esentation</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="67"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="66"/>
         <source>Obraz dwa razy większy, z grubszymi liniami i większymi napisami, na pełnym ekranie</source>
         <translation>The picture twice as large, with thicker lines and larger texts, on the full screen</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="68"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="67"/>
         <source>&amp;Podręcznik</source>
         <translation>&amp;Manual</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="82"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="84"/>
         <source>Nie można wydrukować obrazu.</source>
         <translation>The picture cannot be printed.</translation>
     </message>
 </context>
 <context>
+    <name>fourier::MediaModule</name>
+    <message>
+        <location filename="../src/app/media_module.cpp" line="36"/>
+        <source>Brak modułu dźwięku i druku %1: dźwięk, nagrania i drukowanie są niedostępne</source>
+        <translation>The sound and print module %1 is missing: sound, recordings and printing are unavailable</translation>
+    </message>
+    <message>
+        <location filename="../src/app/media_module.cpp" line="40"/>
+        <source>Nie można wczytać modułu dźwięku i druku „%1”: %2</source>
+        <translation>Cannot load the sound and print module “%1”: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/media_module.cpp" line="43"/>
+        <source>Plik „%1” nie jest modułem dźwięku i druku tej wersji programu</source>
+        <translation>“%1” is not the sound and print module of this version of the program</translation>
+    </message>
+</context>
+<context>
     <name>fourier::Microphone</name>
     <message>
-        <location filename="../src/app/microphone.cpp" line="31"/>
+        <location filename="../src/app/media/source_input.cpp" line="38"/>
         <source>Brak urządzenia do nagrywania dźwięku</source>
         <translation>No sound recording device</translation>
     </message>
     <message>
-        <location filename="../src/app/microphone.cpp" line="42"/>
+        <location filename="../src/app/media/source_input.cpp" line="49"/>
         <source>Urządzenie „%1” nie nagrywa w żadnym znanym formacie</source>
         <translation>The device “%1” records in no format the program knows</translation>
     </message>
     <message>
-        <location filename="../src/app/microphone.cpp" line="78"/>
+        <location filename="../src/app/media/source_input.cpp" line="87"/>
         <source>Urządzenie „%1” nie dało żadnego dźwięku</source>
         <translation>The device “%1” gave no sound</translation>
     </message>
     <message>
-        <location filename="../src/app/microphone.cpp" line="79"/>
+        <location filename="../src/app/media/source_input.cpp" line="89"/>
         <source>Nie można otworzyć urządzenia „%1”</source>
         <translation>Cannot open the device “%1”</translation>
     </message>
@@ -1092,47 +1110,47 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::Print</name>
     <message>
-        <location filename="../src/app/print_page.cpp" line="19"/>
+        <location filename="../src/app/print_page.cpp" line="17"/>
         <source>Fala trójkątna</source>
         <translation>Triangle wave</translation>
     </message>
     <message>
-        <location filename="../src/app/print_page.cpp" line="20"/>
+        <location filename="../src/app/print_page.cpp" line="18"/>
         <source>Fala piłokształtna</source>
         <translation>Sawtooth wave</translation>
     </message>
     <message>
-        <location filename="../src/app/print_page.cpp" line="21"/>
+        <location filename="../src/app/print_page.cpp" line="19"/>
         <source>Impulsy</source>
         <translation>Impulses</translation>
     </message>
     <message>
-        <location filename="../src/app/print_page.cpp" line="22"/>
+        <location filename="../src/app/print_page.cpp" line="20"/>
         <source>Fala prostokątna</source>
         <translation>Square wave</translation>
     </message>
     <message>
-        <location filename="../src/app/print_page.cpp" line="23"/>
+        <location filename="../src/app/print_page.cpp" line="21"/>
         <source>Sinusoida</source>
         <translation>Sine</translation>
     </message>
     <message>
-        <location filename="../src/app/print_page.cpp" line="28"/>
+        <location filename="../src/app/print_page.cpp" line="26"/>
         <source>widmo fazowe</source>
         <translation>phase spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/print_page.cpp" line="29"/>
+        <location filename="../src/app/print_page.cpp" line="27"/>
         <source>widmo w decybelach</source>
         <translation>spectrum in decibels</translation>
     </message>
     <message>
-        <location filename="../src/app/print_page.cpp" line="32"/>
+        <location filename="../src/app/print_page.cpp" line="30"/>
         <source>widmo amplitudowe</source>
         <translation>amplitude spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/print_page.cpp" line="52"/>
+        <location filename="../src/app/print_page.cpp" line="50"/>
         <source>%1, okres %2 próbki · %3 · %4</source>
         <translation>%1, period %2 samples · %3 · %4</translation>
     </message>
@@ -1234,7 +1252,7 @@ and a click on a bar to change that harmonic.
     </message>
     <message>
         <location filename="../src/session/session.cpp" line="222"/>
-        <location filename="../src/session/session_chart.cpp" line="96"/>
+        <location filename="../src/session/session_chart.cpp" line="97"/>
         <source>zmianę harmonicznej %1</source>
         <translation>change of harmonic %1</translation>
     </message>
@@ -1244,7 +1262,7 @@ and a click on a bar to change that harmonic.
         <translation>opening a file</translation>
     </message>
     <message>
-        <location filename="../src/session/session_chart.cpp" line="95"/>
+        <location filename="../src/session/session_chart.cpp" line="96"/>
         <source>usunięcie harmonicznej %1</source>
         <translation>removal of harmonic %1</translation>
     </message>
@@ -1282,27 +1300,27 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::SoundPlayer</name>
     <message>
-        <location filename="../src/app/sound_player.cpp" line="96"/>
+        <location filename="../src/app/media/sink_output.cpp" line="100"/>
         <source>Brak urządzenia do odtwarzania dźwięku</source>
         <translation>There is no device to play sound</translation>
     </message>
     <message>
-        <location filename="../src/app/sound_player.cpp" line="98"/>
+        <location filename="../src/app/media/sink_output.cpp" line="102"/>
         <source>Urządzenie „%1” nie odtwarza dźwięku 44,1 ani 48 kHz</source>
         <translation>The device “%1” plays neither 44.1 nor 48 kHz sound</translation>
     </message>
     <message>
-        <location filename="../src/app/sound_player.cpp" line="99"/>
+        <location filename="../src/app/media/sink_output.cpp" line="105"/>
         <source>Nie można otworzyć urządzenia „%1”</source>
         <translation>Cannot open the device “%1”</translation>
     </message>
     <message>
-        <location filename="../src/app/sound_player.cpp" line="100"/>
+        <location filename="../src/app/media/sink_output.cpp" line="107"/>
         <source>Urządzenie „%1” przestało odtwarzać</source>
         <translation>The device “%1” stopped playing</translation>
     </message>
     <message>
-        <location filename="../src/app/sound_player.cpp" line="101"/>
+        <location filename="../src/app/media/sink_output.cpp" line="108"/>
         <source>Dźwięk wróci po ponownym uruchomieniu programu</source>
         <translation>Sound will come back when the program is restarted</translation>
     </message>

@@ -10,7 +10,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "app/wav_encoding.hpp"
+#include "app/media_module.hpp"
 #include "dsp/csv_table.hpp"
 #include "dsp/tone.hpp"
 #include "pass/paint_cycle.hpp"
@@ -81,9 +81,13 @@ std::optional<QString> ExportCsv(const QString& path, const Document& document) 
 }
 
 std::optional<QString> ExportWav(const QString& path, const Document& document) {
-  return WriteMade(path, [&document] {
+  const MediaModuleLoad& media = LoadMediaModule();
+  if (media.Module == nullptr) return WriteFailureText(path, media.Reason());
+  return WriteMade(path, [&document, &media] {
     const std::vector<double> samples = RenderTone(SignalSpectrum(document), kWavRate, kWavRate * kWavSeconds);
-    return EncodeWav(samples, kWavRate);
+    auto wav = media.Module->EncodeWav(samples, kWavRate);
+    if (const QString* refusal = std::get_if<QString>(&wav)) throw std::runtime_error(refusal->toStdString());
+    return std::get<QByteArray>(std::move(wav));
   });
 }
 

@@ -35,7 +35,8 @@ QString WriteFailureText(const QString& path, const QString& reason);
 std::optional<QString> ExportCsv(const QString& path, const Document& document);
 
 // The tone of the document's signal, kWavSeconds long with its fades, as a 16-bit PCM mono WAV
-// at kWavRate (app/wav_encoding.hpp).
+// at kWavRate, encoded by the media module (app/media/wav_encoding.hpp); without the module,
+// the message says why.
 std::optional<QString> ExportWav(const QString& path, const Document& document);
 
 // The paint box's picture as PNG, pixel for pixel at its device-pixel ratio, marked with the

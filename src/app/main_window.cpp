@@ -11,8 +11,10 @@
 
 #include "app/error_box.hpp"
 #include "app/export_files.hpp"
+#include "app/first_frame.hpp"
 #include "app/language.hpp"
 #include "app/lesson_files.hpp"
+#include "app/media_module.hpp"
 #include "app/readout_text.hpp"
 #include "app/user_settings.hpp"
 #include "dsp/tone.hpp"
@@ -56,6 +58,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     RunGuarded([this] { Sound->Update(SignalSpectrum(Form->State())); }, /*insidePaintEvent=*/true);
   });
 
+  // The sound devices are looked at once the first frame is on the screen: loading the media
+  // module and reaching the sound server would delay it.
+  AfterFirstFrame(Form->Ramka, [this] { RunGuarded([this] { CheckMedia(); }); });
+
   // The lesson's client area, 634 x 496, between the menu bar and the status bar.
   move(38, 126);
   resize(Form->sizeHint().width(),
@@ -91,6 +97,10 @@ void MainWindow::CreateMenus() {
         case Export::Svg: title = tr("Zapisz obraz wektorowy"), filter = tr("Obraz SVG (*.svg)"); break;
         case Export::Csv: title = tr("Zapisz dane"), filter = tr("Dane CSV (*.csv)"); break;
         case Export::Wav: title = tr("Zapisz dźwięk"), filter = tr("Dźwięk WAV (*.wav)"); break;
+      }
+      if (what == Export::Wav) {
+        CheckMedia();
+        if (MediaModule() == nullptr) return;  // the status bar says why
       }
       const QString path = AskPath(title, filter, suffix);
       if (!path.isEmpty()) RunGuarded([&] { ExportTo(what, path); });
@@ -269,6 +279,7 @@ void MainWindow::PlayOrStop(bool play) {
     Sound->Stop();
     return;
   }
+  CheckMedia();
   bool playing = false;
   RunGuarded([&] { playing = Sound->Play(SignalSpectrum(Form->State())); });
   ActionOdtwarzaj->setChecked(playing);
@@ -277,12 +288,13 @@ void MainWindow::PlayOrStop(bool play) {
 void MainWindow::ShowSoundAvailability() {
   // Without a device the action waits, disabled, and the status bar says why: never a box.
   if (SoundProblem == nullptr) return;  // the menus are translated before the status bar is made
+  // Offered until the device has been looked at (after the first frame, or when asked to play).
   // While the tone plays it can always be stopped, even if the device has just gone.
-  const bool available = Sound->Available();
+  const bool available = !Sound->Checked() || Sound->Available();
   ActionOdtwarzaj->setEnabled(available || Sound->Playing());
   // The reason in full on the action and the label's tooltip, and in the status bar until a
   // readout takes its place; the label itself stays short, so the readouts keep their room.
-  const QString reason = Sound->UnavailableReason();
+  const QString reason = available ? QString() : Sound->UnavailableReason();
   // A reason shown before (this one's, or the microphone's, which matters less) gives way to the
   // new one, or to nothing once the sound is back.
   const QString shown = statusBar()->currentMessage();
@@ -296,6 +308,27 @@ void MainWindow::ShowSoundAvailability() {
   SoundProblem->setToolTip(reason);
   SoundProblem->setVisible(!available);
   if (ours && shown != reason) statusBar()->showMessage(reason);
+}
+
+void MainWindow::CheckMedia() {
+  if (mediaChecked_) return;
+  mediaChecked_ = true;
+  Sound->Check();
+  Mic->Check();
+  ShowSoundAvailability();
+  ShowRecordingAvailability();
+  ShowMediaAvailability();
+}
+
+void MainWindow::ShowMediaAvailability() {
+  // Offered until the module has been looked for; without it, disabled, the reason on the actions.
+  const MediaModuleLoad* media = MediaModuleTried() ? &LoadMediaModule() : nullptr;
+  const bool missing = media != nullptr && media->Module == nullptr;
+  const QString reason = missing ? media->Reason() : QString();
+  for (QAction* action : {ActionWav, ActionDrukuj}) {
+    action->setEnabled(!missing);
+    action->setStatusTip(reason);
+  }
 }
 
 }  // namespace fourier

@@ -14,8 +14,8 @@
 #include <QPushButton>
 
 #include "app/harmonic_table.hpp"
-#include "app/lesson_panel.hpp"
 #include "app/lesson_files.hpp"
+#include "app/lesson_panel.hpp"
 #include "app/microphone.hpp"
 #include "app/sound_player.hpp"
 #include "app/tf_fft.hpp"
@@ -71,15 +71,15 @@ class MainWindow : public QMainWindow {
   QAction* ActionPrezentacja = nullptr;  // the picture twice as large, full screen
   QAction* ActionPodrecznik = nullptr;   // F1: the manual
   HelpWindow* Help = nullptr;            // made when first asked for
-  QAction* ActionWyzwanie = nullptr;   // checked while a challenge runs
-  QAction* ActionNastepny = nullptr;   // the challenge's next level, once this one is solved
+  QAction* ActionWyzwanie = nullptr;     // checked while a challenge runs
+  QAction* ActionNastepny = nullptr;     // the challenge's next level, once this one is solved
   QDockWidget* ChallengeDock = nullptr;  // beside the window while a challenge runs
-  QLabel* ChallengeScore = nullptr;    // the challenge's level, error and harmonics to mend
+  QLabel* ChallengeScore = nullptr;      // the challenge's level, error and harmonics to mend
   QPushButton* ChallengeNext = nullptr;  // the next level, as the menu's action
   QDockWidget* LessonDock = nullptr;
-  LessonPanel* Lesson = nullptr;       // the guided lesson's steps
+  LessonPanel* Lesson = nullptr;         // the guided lesson's steps
   std::vector<fourier::Lesson> Lessons;  // those the Lekcje menu offers, in its order
-  QStringList LessonProblems;          // the lesson files skipped, and why
+  QStringList LessonProblems;            // the lesson files skipped, and why
 
   // The text of the about box: the program, its version, what it is for, its licence and home.
   static QString AboutText();
@@ -118,6 +118,13 @@ class MainWindow : public QMainWindow {
   // Opens a file of any kind the program reads (the command line's, a dropped one).
   bool OpenPath(const QString& path);
 
+  // Loads the media module and looks at the sound devices (once), then shows what can be
+  // played, recorded, exported and printed. The window does it after its first frame, and
+  // before the first play, recording, WAV export or print.
+  void CheckMedia();
+  // Whether CheckMedia has been done.
+  bool MediaChecked() const { return mediaChecked_; }
+
  protected:
   void changeEvent(QEvent* event) override;
   // Asks before a lesson with unsaved changes is closed.
@@ -136,6 +143,8 @@ class MainWindow : public QMainWindow {
   QString AskPath(const QString& title, const QString& filter, const QString& suffix);
   void PlayOrStop(bool play);
   void ShowSoundAvailability();
+  // Without the media module, WAV export and printing wait, disabled, and say why.
+  void ShowMediaAvailability();
   // The teaching around the lesson (main_window_teaching.cpp): the Widok menu's table,
   // normalising, windows and axes, and the Lekcje menu.
   void CreateTeachingViews();
@@ -163,6 +172,7 @@ class MainWindow : public QMainWindow {
   void ShowManual();
 
   QString exportFolder_;  // where the last export went
+  bool mediaChecked_ = false;
 };
 
 }  // namespace fourier

@@ -4,14 +4,13 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 
 #include "app/error_box.hpp"
 #include "app/help_window.hpp"
 #include "app/main_window.hpp"
+#include "app/media_module.hpp"
 #include "app/print_page.hpp"
 #include "app/screen_fit.hpp"
 #include "app/user_settings.hpp"
@@ -31,10 +30,10 @@ void MainWindow::CreateDesktopActions() {
   MenuPlik->insertAction(ActionZakoncz, ActionDrukuj);
   MenuPlik->insertSeparator(ActionZakoncz);
   connect(ActionDrukuj, &QAction::triggered, this, [this] {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Fourier"));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) RunGuarded([&] { PrintTo(printer); });
+    CheckMedia();
+    Media* media = MediaModule();
+    if (media == nullptr) return;  // the status bar says why
+    media->AskToPrint(this, [this](QPrinter& printer) { RunGuarded([&] { PrintTo(printer); }); });
   });
 
   MenuWidok->addSeparator();
@@ -66,19 +65,22 @@ void MainWindow::RetranslateDesktop() {
   ActionPrezentacja->setStatusTip(
       tr("Obraz dwa razy większy, z grubszymi liniami i większymi napisami, na pełnym ekranie"));
   ActionPodrecznik->setText(tr("&Podręcznik"));
+  ShowMediaAvailability();
 }
 
 bool MainWindow::PrintTo(QPrinter& printer) { return PrintTo(printer, QDateTime::currentDateTime()); }
 
 bool MainWindow::PrintTo(QPrinter& printer, const QDateTime& when) {
   const Session& lesson = Form->Lesson();
+  // The printer came from the module, which is loaded then (unless a test made the printer).
+  Media* media = MediaModule();
   // As wide as the page, at the printer's resolution: drawn anew, not the screen's pixels.
   const QSize box = Form->Ramka->Box();
-  const int width = printer.pageLayout().paintRectPixels(printer.resolution()).width();
+  const int width = media != nullptr ? media->PageWidth(printer) : 0;
   const QImage picture =
       RenderPicture(lesson.State(), lesson.Generator(), lesson.View(), lesson.Window(), box, PrintRatio(box, width));
   const QString caption = PrintCaption(lesson.Generator(), lesson.View(), when, QLocale());
-  if (picture.isNull() || !PrintPicture(printer, picture, caption)) {
+  if (media == nullptr || picture.isNull() || !media->PrintPicture(printer, picture, caption)) {
     ReportMessage(tr("Nie można wydrukować obrazu."));
     return false;
   }

@@ -69,17 +69,20 @@ void MainWindow::ShowView() {
 }
 
 void MainWindow::Record() {
+  CheckMedia();
   if (!Mic->Start()) return;
   ActionNagraj->setEnabled(false);
   statusBar()->showMessage(tr("Nagrywanie: %1 s...").arg(Microphone::kSeconds));
 }
 
 void MainWindow::ShowRecordingAvailability() {
-  // As for playback: without a device the action waits, disabled, and the status bar says why.
-  const bool available = Mic->Available();
+  // As for playback: offered until the device has been looked at; without a device the action
+  // waits, disabled, and the status bar says why.
+  const bool available = !Mic->Checked() || Mic->Available();
+  const QString reason = available ? QString() : Mic->UnavailableReason();
   ActionNagraj->setEnabled(available && !Mic->Busy());
-  ActionNagraj->setStatusTip(Mic->UnavailableReason());
-  if (!available && statusBar()->currentMessage().isEmpty()) statusBar()->showMessage(Mic->UnavailableReason());
+  ActionNagraj->setStatusTip(reason);
+  if (!available && statusBar()->currentMessage().isEmpty()) statusBar()->showMessage(reason);
 }
 
 bool MainWindow::OpenPath(const QString& path) {
@@ -108,7 +111,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
   if (path.isEmpty()) return;
   event->acceptProposedAction();
   // After the drop has ended: the span dialog or a message must not run inside the drag's loop.
-  QMetaObject::invokeMethod(this, [this, path] { OpenPath(path); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, path] { OpenPath(path); }, Qt::QueuedConnection);
 }
 
 }  // namespace fourier

@@ -1,107 +1,44 @@
 #include "app/microphone.hpp"
 
-#include <QMediaDevices>
-#include <cmath>
-#include <cstring>
+#include "app/media_module.hpp"
 
 namespace fourier {
 
-Microphone::Microphone(QObject* parent) : QObject(parent) {
-  deadline_.setSingleShot(true);
-  connect(&deadline_, &QTimer::timeout, this, [this] { Finish(); });
-  connect(&devices_, &QMediaDevices::audioInputsChanged, this, &Microphone::CheckDevice);
-  CheckDevice();
-}
+Microphone::Microphone(QObject* parent) : QObject(parent) {}
 
-Microphone::~Microphone() {
-  if (source_ != nullptr) {
-    source_->disconnect(this);
-    source_->stop();
-    delete source_;
+Microphone::~Microphone() = default;
+
+SoundInput* Microphone::Input() const {
+  if (!checked_) {
+    checked_ = true;
+    if (Media* media = MediaModule()) {
+      auto* self = const_cast<Microphone*>(this);
+      input_ = media->MakeSoundInput({
+          .AvailabilityChanged =
+              [self](bool available) {
+                if (self->input_) emit self->availabilityChanged(available);
+              },
+          .Recorded = [self](const Recording& recording) { emit self->recorded(recording); },
+          .Failed = [self](const QString& reason) { emit self->failed(reason); },
+      });
+    }
   }
+  return input_.get();
 }
 
-void Microphone::CheckDevice() {
-  const bool was = Available();
-  device_ = QMediaDevices::defaultAudioInput();
-  if (Available() != was) emit availabilityChanged(Available());
+bool Microphone::Available() const {
+  const SoundInput* input = Input();
+  return input != nullptr && input->Available();
 }
 
 QString Microphone::UnavailableReason() const {
-  return Available() ? QString() : tr("Brak urządzenia do nagrywania dźwięku");
+  const SoundInput* input = Input();
+  return input != nullptr ? input->UnavailableReason() : LoadMediaModule().Reason();
 }
 
 bool Microphone::Start() {
-  if (Busy() || !Available()) return false;
-  // The device's own rate and channels, as 16-bit integers or floats, whichever it takes.
-  format_ = device_.preferredFormat();
-  if (format_.sampleFormat() != QAudioFormat::Int16 && format_.sampleFormat() != QAudioFormat::Float) {
-    format_.setSampleFormat(QAudioFormat::Int16);
-  }
-  if (!device_.isFormatSupported(format_) || format_.sampleRate() <= 0 || format_.channelCount() <= 0) {
-    emit failed(tr("Urządzenie „%1” nie nagrywa w żadnym znanym formacie").arg(device_.description()));
-    return false;
-  }
-  bytes_.clear();
-  source_ = new QAudioSource(device_, format_, this);
-  input_ = source_->start();
-  if (input_ == nullptr || source_->error() != QAudio::NoError) {
-    Finish();
-    return false;
-  }
-  connect(input_, &QIODevice::readyRead, this, &Microphone::Take);
-  // A device that stalls still ends the recording, with what it gave.
-  deadline_.start(kSeconds * 1000 + 3000);
-  return true;
-}
-
-void Microphone::Take() {
-  if (input_ == nullptr) return;
-  bytes_.append(input_->readAll());
-  if (bytes_.size() >= format_.bytesForDuration(kSeconds * 1000000)) Finish();
-}
-
-void Microphone::Finish() {
-  deadline_.stop();
-  const bool opened = input_ != nullptr;
-  if (source_ != nullptr) {
-    source_->disconnect(this);
-    source_->stop();
-    source_->deleteLater();
-  }
-  source_ = nullptr;
-  input_ = nullptr;
-  const qsizetype frameBytes = format_.bytesPerFrame();
-  const qint64 wanted = format_.framesForDuration(kSeconds * 1000000);
-  const qint64 frames = std::min<qint64>(bytes_.size() / frameBytes, wanted);
-  if (!opened || frames == 0) {
-    emit failed(opened ? tr("Urządzenie „%1” nie dało żadnego dźwięku").arg(device_.description())
-                       : tr("Nie można otworzyć urządzenia „%1”").arg(device_.description()));
-    return;
-  }
-  fourier::Recording recording;
-  recording.Rate = format_.sampleRate();
-  recording.Channels = format_.channelCount();
-  recording.Samples.resize(static_cast<std::size_t>(frames));
-  const char* data = bytes_.constData();
-  for (qint64 f = 0; f < frames; ++f) {
-    double sum = 0;
-    for (int c = 0; c < recording.Channels; ++c) {
-      const char* at = data + f * frameBytes + c * format_.bytesPerSample();
-      if (format_.sampleFormat() == QAudioFormat::Int16) {
-        qint16 value;
-        std::memcpy(&value, at, sizeof value);
-        sum += value / 32768.0;
-      } else {
-        float value;
-        std::memcpy(&value, at, sizeof value);
-        sum += std::isfinite(value) ? value : 0.0f;
-      }
-    }
-    recording.Samples[static_cast<std::size_t>(f)] = sum / recording.Channels;
-  }
-  bytes_.clear();
-  emit recorded(recording);
+  SoundInput* input = Input();
+  return input != nullptr && input->Start(kSeconds);
 }
 
 }  // namespace fourier

@@ -1,15 +1,16 @@
 #pragma once
 
-// One second from the system's default audio input (Qt Multimedia's QAudioSource), as a
-// recording whose span the user then chooses like a file's. Without an input device it is
-// unavailable and says why, in the status bar's words, as the player does.
+// One second from the system's default audio input, which the media module reaches
+// (app/media.hpp: SoundInput), as a recording whose span the user then chooses like a file's.
+// Without the module or an input device it is unavailable and says why, in the status bar's
+// words, as the player does; like the player, it loads the module and looks at the device when
+// first asked, not when it is made.
 
-#include <QAudioSource>
-#include <QByteArray>
-#include <QMediaDevices>
 #include <QObject>
-#include <QTimer>
+#include <QString>
+#include <memory>
 
+#include "app/media.hpp"
 #include "app/recording_file.hpp"
 
 namespace fourier {
@@ -23,11 +24,16 @@ class Microphone : public QObject {
   explicit Microphone(QObject* parent = nullptr);
   ~Microphone() override;
 
-  bool Available() const { return !device_.isNull(); }
+  // Loads the module and looks at the input device, once.
+  void Check() { Input(); }
+  // Whether Check has been done, without doing it.
+  bool Checked() const { return checked_; }
+
+  bool Available() const;
   // Why recording is unavailable; empty while it is available.
   QString UnavailableReason() const;
   // Whether a recording is under way.
-  bool Busy() const { return source_ != nullptr; }
+  bool Busy() const { return input_ != nullptr && input_->Busy(); }
 
   // Starts recording kSeconds; `recorded` or `failed` follows. Returns whether it started.
   bool Start();
@@ -38,17 +44,11 @@ class Microphone : public QObject {
   void failed(const QString& reason);
 
  private:
-  void CheckDevice();
-  void Take();
-  void Finish();
+  // The input, made at the first question; null without the module.
+  SoundInput* Input() const;
 
-  QMediaDevices devices_;
-  QAudioDevice device_;
-  QAudioSource* source_ = nullptr;  // a child, while recording
-  QIODevice* input_ = nullptr;      // owned by source_
-  QAudioFormat format_;
-  QByteArray bytes_;
-  QTimer deadline_;
+  mutable bool checked_ = false;
+  mutable std::unique_ptr<SoundInput> input_;
 };
 
 }  // namespace fourier

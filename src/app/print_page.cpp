@@ -1,8 +1,6 @@
 #include "app/print_page.hpp"
 
 #include <QCoreApplication>
-#include <QPainter>
-#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 
@@ -57,28 +55,6 @@ QString PrintCaption(const GeneratorControls& controls, ChartView view, const QD
 qreal PrintRatio(QSize box, int width) {
   if (box.isEmpty() || width <= 0) return 1;
   return std::clamp(static_cast<qreal>(width) / box.width(), qreal(1), kMostPrintRatio);
-}
-
-bool PrintPicture(QPrinter& printer, const QImage& picture, const QString& caption) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRect page = painter.viewport();
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(11);
-  painter.setFont(font);
-  const QFontMetrics metrics(painter.font());
-  const int gap = metrics.height();
-  const QRect captionBox =
-      metrics.boundingRect(QRect(0, 0, page.width(), page.height()), Qt::TextWordWrap | Qt::AlignLeft, caption);
-  // The picture keeps its shape, as wide as the page and leaving room for the caption.
-  const QSizeF logical = picture.deviceIndependentSize();
-  const qreal scale =
-      std::min(page.width() / logical.width(), (page.height() - captionBox.height() - gap) / logical.height());
-  const QRectF target(0, 0, logical.width() * scale, logical.height() * scale);
-  painter.drawImage(target, picture);
-  painter.drawText(QRect(0, static_cast<int>(target.bottom()) + gap, page.width(), captionBox.height()),
-                   Qt::TextWordWrap | Qt::AlignLeft, caption);
-  return painter.end();
 }
 
 }  // namespace fourier

@@ -2,6 +2,7 @@
 
 // The lesson on paper (or in a PDF): the paint box's picture drawn anew at the printer's
 // resolution, as a display scale would draw it, with a caption that says what it shows and when.
+// The media module prints them (app/media/page_printing.hpp).
 
 #include <QDateTime>
 #include <QImage>
@@ -13,8 +14,6 @@
 #include "dsp/window_function.hpp"
 #include "plot/chart_view.hpp"
 #include "state/document.hpp"
-
-class QPrinter;
 
 namespace fourier {
 
@@ -32,9 +31,5 @@ QString PrintCaption(const GeneratorControls& controls, ChartView view, const QD
 // at most kMostPrintRatio (a picture of a few tens of megabytes at most).
 inline constexpr qreal kMostPrintRatio = 6;
 qreal PrintRatio(QSize box, int width);
-
-// Prints one page: the picture as wide as the page allows (keeping its shape) with the caption
-// below it. Returns false when the printer could not be started (QPainter::begin failed).
-bool PrintPicture(QPrinter& printer, const QImage& picture, const QString& caption);
 
 }  // namespace fourier

@@ -19,9 +19,10 @@ struct Recording {
   int Channels = 0;             // in the file
 };
 
-// Decodes the file's bytes. The reason, in the user's words, when the bytes are no recording
-// libsndfile knows, hold no sound, last longer than kMaxRecordingFrames, claim more than they
-// hold (a WAV header that lies, a file cut short) or hold samples that are not finite.
+// Decodes the file's bytes, by libsndfile in the media module (app/media/sound_file_reading.hpp).
+// The reason, in the user's words, when the bytes are no recording libsndfile knows, hold no
+// sound, last longer than kMaxRecordingFrames, claim more than they hold (a WAV header that
+// lies, a file cut short) or hold samples that are not finite, and when there is no module.
 std::variant<Recording, QString> DecodeRecording(const QByteArray& bytes);
 
 }  // namespace fourier

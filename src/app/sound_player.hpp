@@ -1,44 +1,43 @@
 #pragma once
 
-// The tone of the signal (dsp/tone.hpp) on the system's default audio output, through Qt
-// Multimedia. The player writes the samples itself, a few milliseconds at a time, into a
-// QAudioSink that keeps only about 25 ms buffered, so a change is heard within 50 ms: at most
-// what is buffered, then the next period boundary of the 220 Hz fundamental, where the new
-// tone crossfades in over one period. It never shows a box: without an output device, or with
-// one that plays neither 44.1 nor 48 kHz, it is unavailable and says why in the status bar's
-// words, and Play does nothing.
+// The tone of the signal (dsp/tone.hpp) on the system's default audio output, which the media
+// module reaches (app/media.hpp: ToneOutput). The player keeps the tone's generator and the
+// output pulls its samples, keeping only about 25 ms buffered, so a change is heard within
+// 50 ms: at most what is buffered, then the next period boundary of the 220 Hz fundamental,
+// where the new tone crossfades in over one period. It never shows a box: without the module,
+// without an output device, or with one that plays neither 44.1 nor 48 kHz, it is unavailable
+// and says why in the status bar's words, and Play does nothing.
 //
-// When the device fails (the sound server has gone), the player tries a new sink every second
-// for a while and is available again as soon as one opens. Nothing else tells it that the
-// server is back: Qt 6.4's PulseAudio backend sends no audioOutputsChanged either way, and
-// reaches the server again only if it is back within about 3 s of going; after that no sink
-// opens until the program is restarted, and the player says so.
+// The module is loaded, and the device looked at, when the player is first asked (Check, or
+// any question below but Checked and Playing), not when it is made: the window asks once its
+// first frame is on the screen. When the device fails, the output tries to reach it again for
+// a while (app/media/sink_output.hpp).
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QByteArray>
-#include <QMediaDevices>
 #include <QObject>
 #include <QString>
-#include <QTimer>
+#include <memory>
 #include <optional>
-#include <vector>
 
+#include "app/media.hpp"
 #include "dsp/tone.hpp"
 #include "platform/sample_array.hpp"
 
 namespace fourier {
 
-class SoundPlayer : public QObject {
+class SoundPlayer : public QObject, private ToneSource {
   Q_OBJECT
 
  public:
   explicit SoundPlayer(QObject* parent = nullptr);
   ~SoundPlayer() override;
 
+  // Loads the module and looks at the output device, once.
+  void Check() { Output(); }
+  // Whether Check has been done, without doing it.
+  bool Checked() const { return checked_; }
+
   // Whether the default output device takes a format the tone can be played in.
-  bool Available() const { return problem_ == Problem::None; }
+  bool Available() const;
   // Why the player is unavailable, for the status bar; empty while it is available.
   QString UnavailableReason() const;
   // True from a Play that started until Stop, or until the device failed.
@@ -58,38 +57,23 @@ class SoundPlayer : public QObject {
 
  signals:
   void playingChanged(bool playing);
-  // Availability or, while unavailable, the reason changed.
+  // Availability or, while unavailable, the reason changed since the device was first looked at.
   void availabilityChanged(bool available);
 
  private:
-  // Looks at the default output device again; tells when availability changed.
-  void CheckDevice();
-  // Writes as many samples as the sink has room for.
-  void Feed();
-  // Closes the device at once.
-  void Close();
-  enum class Problem { None, NoDevice, NoFormat, OpenFailed, Failed, Lost };
-  // Ends playing after the device failed: closed, unavailable for `problem` until a new sink
-  // opens (Recheck) or the devices change.
-  void Fail(Problem problem);
-  // Tries a new sink on the default device, and closes it at once: available again when it
-  // opens; after the last try, Lost.
-  void Recheck();
+  // The output, made at the first question; null without the module.
+  ToneOutput* Output() const;
+  void Render(std::span<double> out) override { generator_->Render(out); }
+  bool Sounding() const override { return generator_->Sounding(); }
+  // The output's device failed while open.
+  void Failed(bool wasAvailable);
 
-  QMediaDevices devices_;
-  QAudioDevice device_;
-  std::optional<QAudioFormat> format_;
-  Problem problem_ = Problem::None;
-  QAudioSink* sink_ = nullptr;   // a child, while the device is open
-  QIODevice* output_ = nullptr;  // owned by sink_
-  std::optional<ToneGenerator> generator_;
-  QTimer feeder_;
-  QTimer recheck_;
-  int rechecks_ = 0;  // tries since the device failed
-  std::vector<double> samples_;
-  QByteArray bytes_;
-  qint64 silentFrames_ = 0;  // written since the fade-out ended
+  std::optional<ToneGenerator> generator_;  // while the device is open
   bool playing_ = false;
+  // Made at the first question, which may be a const one. Declared last, so that it goes first:
+  // it renders from generator_.
+  mutable bool checked_ = false;
+  mutable std::unique_ptr<ToneOutput> output_;
 };
 
 }  // namespace fourier

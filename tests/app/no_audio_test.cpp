@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -47,6 +48,8 @@ TEST(NoAudioDevice, TheWindowDisablesPlayingAndTheStatusBarSaysWhy) {
   MainWindow window;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // The devices are looked at once the first frame is on the screen.
+  ASSERT_TRUE(QTest::qWaitFor([&window] { return window.MediaChecked(); }));
   EXPECT_FALSE(window.ActionOdtwarzaj->isEnabled());
   EXPECT_TRUE(window.SoundProblem->isVisible());
   // Short beside the readouts; the reason in full in its tooltip, on the action, and in the
@@ -73,6 +76,7 @@ TEST(NoAudioDevice, TheWindowDisablesRecordingAndSaysWhy) {
   MainWindow window;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitFor([&window] { return window.MediaChecked(); }));
   EXPECT_FALSE(window.Mic->Available());
   EXPECT_FALSE(window.ActionNagraj->isEnabled());
   EXPECT_EQ(window.ActionNagraj->statusTip(), QStringLiteral("Brak urządzenia do nagrywania dźwięku"));

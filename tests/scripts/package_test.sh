@@ -4,12 +4,16 @@
 # scratch root (dpkg -x) it holds the program, its desktop entry, icon, AppStream metadata and
 # manual page where the desktop looks for them and nothing else; the entry and the metadata
 # pass their validators and agree with each other; the manual page formats without warnings;
-# lintian finds no error; the installed program answers --version and --help without a display;
-# and `make package` installs only what building and packing need.
-#   package_test.sh BUILD_DIR VERSION
+# lintian finds no error; the installed program answers --version and --help without a display,
+# and after its first frame loads its media module from its private folder and reaches the sound
+# server; the installed module exports a WAV and plays (PROBE, installed_media_probe); and
+# `make package` installs only what building and packing need.
+#   package_test.sh BUILD_DIR VERSION MEDIA_DIR PROBE
 set -uo pipefail
 build=$1
 version=$2
+media_dir=$3  # the media module's folder under the prefix: lib/<triplet>/fourier
+probe=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
@@ -36,7 +40,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Section) == science ]] || fail "Section: '$(field Section)'"
 [[ -n $(field Maintainer) && -n $(field Description) ]] || fail "no Maintainer or Description"
 depends=$(field Depends)
-for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
+# The media module's libraries too, found in the module by dpkg-shlibdeps.
+for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libqt6svg6 fonts-liberation \
+  libqt6multimedia6 libqt6printsupport6 libsndfile1; do
   [[ ", $depends," == *", $need "* || ", $depends," == *", $need,"* ]] || fail "Depends lacks $need: $depends"
 done
 # Debian's description lines are short; a long one is one paragraph run together.
@@ -49,13 +55,18 @@ root=$scratch/root
 dpkg -x "$deb" "$root"
 desktops=("$root"/usr/share/applications/*.desktop)
 id=$(basename "${desktops[0]}" .desktop)
-expected=$(printf '%s\n' usr/bin/fourier "usr/share/applications/$id.desktop" \
+module=usr/$media_dir/fourier_media.so
+expected=$(printf '%s\n' usr/bin/fourier "$module" "usr/share/applications/$id.desktop" \
   usr/share/icons/hicolor/scalable/apps/fourier.svg "usr/share/metainfo/$id.metainfo.xml" \
   "usr/share/mime/packages/$id.xml" usr/share/man/man1/fourier.1.gz \
   usr/share/doc/fourier/copyright usr/share/doc/fourier/changelog.gz | sort)
 found=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 [[ $found == "$expected" ]] || fail "files in the package:"$'\n'"$found"$'\n'"expected:"$'\n'"$expected"
 [[ -x $root/usr/bin/fourier ]] || fail "usr/bin/fourier is not executable"
+# A plugin: a shared object without a SONAME, not executable, as Debian keeps them.
+[[ $(stat -c %a "$root/$module") == 644 ]] || fail "$module has mode $(stat -c %a "$root/$module"), not 644"
+file -b "$root/$module" | grep -q 'ELF.*shared object' || fail "$module is no shared object: $(file -b "$root/$module")"
+readelf -d "$root/$module" | grep -q SONAME && fail "$module has a SONAME"
 [[ $id =~ ^[a-z]+(\.[A-Za-z0-9_-]+)+$ ]] || fail "desktop file id '$id' is not reverse-DNS"
 
 # The desktop entry and the metadata: valid, and pointing at each other, the program and the icon.
@@ -120,4 +131,43 @@ out=$(bare --help 2>"$scratch/err")
 rc=$?
 [[ $rc -eq 0 && $out == *--lang* && $out == *--version* && $out == *--help* ]] ||
   fail "installed fourier --help: exit code $rc, '$out' $(<"$scratch/err")"
+
+# The installed program after its first frame: the media module from its private folder, found
+# from the program's own, and through it Qt Multimedia reaching the sound server (a server of
+# the test's own, with a null sink), as playing needs.
+mkdir -p "$scratch/run" && chmod 700 "$scratch/run"
+server=unix:$scratch/native
+HOME=$scratch XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/pulse-config \
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --realtime=no --high-priority=no \
+  --disable-shm=yes --log-target=stderr --log-level=error -L "module-null-sink sink_name=fourier_test" \
+  -L "module-native-protocol-unix auth-anonymous=1 socket=$scratch/native" 2>"$scratch/pulse.log" &
+pulse=$!
+for _ in $(seq 100); do pactl --server="$server" info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl --server="$server" info >/dev/null 2>&1 || fail "the test's sound server does not start: $(<"$scratch/pulse.log")"
+PULSE_SERVER=$server XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/run QT_QPA_PLATFORM=offscreen \
+  "$root/usr/bin/fourier" >"$scratch/fourier.log" 2>&1 &
+program=$!
+loaded=no
+for _ in $(seq 100); do
+  if grep -q " $root/$module\$" "/proc/$program/maps" 2>/dev/null && grep -q 'libQt6Multimedia' "/proc/$program/maps" &&
+    pactl --server="$server" list clients 2>/dev/null | grep -q "application.process.id = \"$program\""; then
+    loaded=yes
+    break
+  fi
+  sleep 0.1
+done
+[[ $loaded == yes ]] || fail "the installed program did not load $module and reach the sound server:"$'\n'"$(<"$scratch/fourier.log")"
+kill "$program" 2>/dev/null
+wait "$program" 2>/dev/null
+
+# The installed module exports the tone as WAV and plays it on the test's server.
+if PULSE_SERVER=$server XDG_RUNTIME_DIR=$scratch/run "$probe" "$root/usr/$media_dir" "$scratch/tone.wav" \
+  >"$scratch/probe.log" 2>&1; then
+  [[ $(head -c 4 "$scratch/tone.wav") == RIFF && $(stat -c %s "$scratch/tone.wav") -eq $((44 + 2 * 44100 * 2)) ]] ||
+    fail "the installed module's WAV export is not 2 s of 16-bit mono at 44.1 kHz"
+else
+  fail "the installed module does not export or play: $(<"$scratch/probe.log")"
+fi
+kill "$pulse" 2>/dev/null
+wait "$pulse" 2>/dev/null
 exit $status

@@ -1,11 +1,10 @@
-#include "app/wav_encoding.hpp"
+#include "app/media/wav_encoding.hpp"
 
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <stdexcept>
 #include <vector>
 
 namespace fourier {
@@ -50,7 +49,7 @@ sf_count_t Tell(void* user) { return Of(user).position; }
 
 }  // namespace
 
-QByteArray EncodeWav(std::span<const double> samples, int32_t rate) {
+std::variant<QByteArray, QString> EncodeWav(std::span<const double> samples, int32_t rate) {
   SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
   MemoryFile file;
   SF_INFO info{};
@@ -58,16 +57,16 @@ QByteArray EncodeWav(std::span<const double> samples, int32_t rate) {
   info.channels = 1;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* sound = sf_open_virtual(&io, SFM_WRITE, &info, &file);
-  if (sound == nullptr) throw std::runtime_error(sf_strerror(nullptr));
+  if (sound == nullptr) return QString::fromUtf8(sf_strerror(nullptr));
   // Converted here rather than by libsndfile, whose scale for doubles differs between versions.
   std::vector<short> pcm(samples.size());
   std::transform(samples.begin(), samples.end(), pcm.begin(),
                  [](double x) { return static_cast<short>(std::lround(std::clamp(x, -1.0, 1.0) * 32767)); });
   const auto count = static_cast<sf_count_t>(pcm.size());
   const bool written = sf_write_short(sound, pcm.data(), count) == count;
-  const std::string failure = written ? std::string() : std::string(sf_strerror(sound));
-  if (sf_close(sound) != 0 && written) throw std::runtime_error("libsndfile could not finish the file");
-  if (!written) throw std::runtime_error(failure);
+  const QString failure = written ? QString() : QString::fromUtf8(sf_strerror(sound));
+  if (sf_close(sound) != 0 && written) return QStringLiteral("libsndfile could not finish the file");
+  if (!written) return failure;
   return file.bytes;
 }
 
