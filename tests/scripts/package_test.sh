@@ -148,7 +148,8 @@ PULSE_SERVER=$server XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/ru
   "$root/usr/bin/fourier" >"$scratch/fourier.log" 2>&1 &
 program=$!
 loaded=no
-for _ in $(seq 100); do
+# Up to 30 s: a machine busy with the rest of the tests starts a program slowly.
+for _ in $(seq 300); do
   if grep -q " $root/$module\$" "/proc/$program/maps" 2>/dev/null && grep -q 'libQt6Multimedia' "/proc/$program/maps" &&
     pactl --server="$server" list clients 2>/dev/null | grep -q "application.process.id = \"$program\""; then
     loaded=yes
