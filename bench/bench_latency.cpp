@@ -14,6 +14,8 @@
 //   bench_latency            runs all, prints the tables; exits 0 with a message when Xvfb
 //                            cannot start
 //   bench_latency --yardstick W H X Y BW BH   (the yardstick's own process)
+// FOURIER_LATENCY_PROGRAM names another build of the program to time (an older commit's, for a
+// before and after on one machine); by default the one built beside this benchmark.
 
 #include <X11/keysym.h>
 #include <signal.h>
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -139,6 +142,11 @@ bool Round(XClient& x, const std::string& subject, const Screen& screen, const R
   return true;
 }
 
+std::string Program() {
+  const char* other = std::getenv("FOURIER_LATENCY_PROGRAM");
+  return other != nullptr && *other != '\0' ? other : FOURIER_PROGRAM;
+}
+
 // Every round of both subjects on one screen; false with `problem` on a failure.
 bool Measure(const Screen& screen, const std::string& self, std::string& problem) {
   VirtualDisplay display(screen.width, screen.height, 87);
@@ -154,7 +162,7 @@ bool Measure(const Screen& screen, const std::string& self, std::string& problem
   for (int round = 0; round < kRounds * 2; ++round) {
     const bool program = (round % 2 == 0) != (round / 2 % 2 == 1);  // F Y, Y F, F Y
     const std::string subject = program ? "fourier" : "yardstick";
-    std::vector<std::string> command{FOURIER_PROGRAM};
+    std::vector<std::string> command{Program()};
     if (!program) {
       command = {self,
                  "--yardstick",
@@ -287,7 +295,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
-  std::printf("load average before: %s\n", LoadAverage().c_str());
+  std::printf("load average before: %s\nthe program: %s\n", LoadAverage().c_str(), Program().c_str());
   SampleBandwidth();
   for (const Screen& screen : kScreens) {
     std::string problem;

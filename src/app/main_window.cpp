@@ -50,7 +50,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   ShowChallenge();
   connect(Form, &TF_FFT::historyChanged, this, &MainWindow::ShowChallenge);
   connect(Form, &TF_FFT::documentChanged, this, [this] {
-    if (Harmonics->isVisible()) Harmonics->Refresh();
+    if (Harmonics != nullptr && Harmonics->isVisible()) Harmonics->Refresh();
     ShowChallenge();
     // While the tone plays, every change of the signal is heard.
     if (!Sound->Playing()) return;

@@ -64,7 +64,8 @@ class MainWindow : public QMainWindow {
   QAction* ActionHarmoniczne = nullptr;  // shows the harmonic table
   QAction* ActionOsie = nullptr;         // axes over the picture
   QDockWidget* HarmonicsDock = nullptr;
-  HarmonicTable* Harmonics = nullptr;
+  HarmonicTable* Harmonics = nullptr;  // made when the dock is first shown
+  HarmonicTable& HarmonicsTable();     // the table, made now if it is not yet
   QAction* ActionOProgramie = nullptr;
   QAction* ActionDrukuj = nullptr;       // Ctrl+P
   QAction* ActionPelnyEkran = nullptr;   // F11

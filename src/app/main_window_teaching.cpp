@@ -7,7 +7,9 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/error_box.hpp"
 #include "app/guided_lessons.hpp"
@@ -22,7 +24,7 @@ void MainWindow::CreateTeachingViews() {
   ActionNormalizuj->setChecked(true);
   connect(ActionNormalizuj, &QAction::toggled, this, [this](bool normalize) {
     Form->Lesson().SetNormalize(normalize);
-    Harmonics->Refresh();
+    if (Harmonics != nullptr) Harmonics->Refresh();
   });
   MenuOkno = MenuWidok->addMenu(QString());
   auto* windows = new QActionGroup(this);
@@ -41,18 +43,21 @@ void MainWindow::CreateTeachingViews() {
     const int digit = QFontMetrics(PaintBox::OverlayFont()).horizontalAdvance(QLatin1Char('0'));
     RunGuarded([&] { Form->Lesson().SetAxes(shown, digit); });
   });
+  // The table itself, 508 cells and their texts, is a fifth of the window's construction: it is
+  // made when the dock is first shown, not before the first frame.
   HarmonicsDock = new QDockWidget(this);
   HarmonicsDock->setObjectName(QStringLiteral("harmonics"));
-  Harmonics = new HarmonicTable(Form->Lesson(), HarmonicsDock);
-  HarmonicsDock->setWidget(Harmonics);
   addDockWidget(Qt::RightDockWidgetArea, HarmonicsDock);
   HarmonicsDock->hide();
   connect(HarmonicsDock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-    if (shown) Harmonics->Refresh();
+    if (shown) HarmonicsTable().Refresh();
   });
   ActionHarmoniczne = HarmonicsDock->toggleViewAction();
-  Harmonics->Refresh();  // its width is known before it is first shown
-  connect(ActionHarmoniczne, &QAction::toggled, this, [this](bool shown) { MakeRoomFor(HarmonicsDock, shown); });
+  connect(ActionHarmoniczne, &QAction::toggled, this, [this](bool shown) {
+    // Before the dock shows: the table is made, and room for it, first.
+    if (shown) HarmonicsTable();
+    MakeRoomFor(HarmonicsDock, shown);
+  });
   ActionHarmoniczne->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   MenuWidok->addAction(ActionHarmoniczne);
   MenuWidok->addSeparator();
@@ -129,7 +134,7 @@ void MainWindow::RetranslateTeaching() {
   windows[3]->setText(tr("&Blackman"));
   ActionOsie->setStatusTip(tr("Skale wartości, numery harmonicznych, znaczniki fazy i poziomu oraz sygnał sprzed ostatniej zmiany, nad obrazem"));
   HarmonicsDock->setWindowTitle(tr("Harmoniczne"));
-  Harmonics->Retranslate();
+  if (Harmonics != nullptr) Harmonics->Retranslate();
   MenuLekcje->setTitle(tr("&Lekcje"));
   ActionWyzwanie->setText(tr("&Wyzwanie"));
   ActionWyzwanie->setStatusTip(tr("Zbuduj sygnał narysowany na szaro, zaczynając od płaskiego widma"));
@@ -153,7 +158,7 @@ void MainWindow::ShowChallenge() {
   if (ActionNormalizuj->isChecked() != lesson.Normalizes()) {
     const QSignalBlocker quiet(ActionNormalizuj);
     ActionNormalizuj->setChecked(lesson.Normalizes());
-    Harmonics->Refresh();
+    if (Harmonics != nullptr) Harmonics->Refresh();
   }
   ActionNormalizuj->setEnabled(!lesson.InChallenge());
   const ChallengeTarget* target = lesson.Target();
@@ -203,6 +208,15 @@ void MainWindow::OfferLessons() {
   if (!LessonProblems.isEmpty()) statusBar()->showMessage(LessonProblems.join(QStringLiteral("; ")));
 }
 
+HarmonicTable& MainWindow::HarmonicsTable() {
+  if (Harmonics == nullptr) {
+    // Made in the window's language and showing the document: Retranslate and Refresh run in it.
+    Harmonics = new HarmonicTable(Form->Lesson(), HarmonicsDock);
+    HarmonicsDock->setWidget(Harmonics);
+  }
+  return *Harmonics;
+}
+
 void MainWindow::ShowDock(QDockWidget* dock, bool shown) {
   if (shown == dock->isVisible()) return;
   dock->setVisible(shown);
@@ -210,9 +224,16 @@ void MainWindow::ShowDock(QDockWidget* dock, bool shown) {
 }
 
 void MainWindow::MakeRoomFor(QDockWidget* dock, bool shown) {
-  // A panel comes beside the lesson's window rather than out of its room.
+  // A panel comes beside the lesson's window rather than out of its room; the first panel on
+  // that side brings the separator between them too.
   if (dock->isFloating() || isMaximized() || isFullScreen()) return;
-  const int room = dock->sizeHint().width();
+  int room = dock->sizeHint().width();
+  const QList<QDockWidget*> docks = findChildren<QDockWidget*>();
+  const bool first = std::none_of(docks.begin(), docks.end(), [&](QDockWidget* other) {
+    return other != dock && other->isVisible() && !other->isFloating() &&
+           dockWidgetArea(other) == dockWidgetArea(dock);
+  });
+  if (first) room += style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
   resize(width() + (shown ? room : -room), height());
 }
 

@@ -145,6 +145,23 @@ TEST_F(LanguageTest, ALanguageWithoutATranslationChangesNothing) {
   EXPECT_EQ(main->Form->Kl_zero->text(), QStringLiteral("&Zeruj"));
 }
 
+// The harmonic table, made only when first shown, speaks the language chosen before it.
+TEST_F(LanguageTest, TheHarmonicTableFirstShownAfterASwitchSpeaksTheNewLanguage) {
+  ASSERT_EQ(main->Harmonics, nullptr);
+  SetLanguage(QStringLiteral("en"));
+  Settle();
+  main->ActionHarmoniczne->trigger();
+  Settle();
+  ASSERT_NE(main->Harmonics, nullptr);
+  EXPECT_EQ(main->Harmonics->Table->horizontalHeaderItem(HarmonicTable::kHarmonic)->text(), QStringLiteral("Harmonic"));
+  EXPECT_EQ(main->Harmonics->OnlyPresent->text(), QStringLiteral("Only harmonics &present"));
+  EXPECT_EQ(main->HarmonicsDock->windowTitle(), QStringLiteral("Harmonics"));
+  SetLanguage(QStringLiteral("pl"));
+  Settle();
+  EXPECT_EQ(main->Harmonics->Table->horizontalHeaderItem(HarmonicTable::kHarmonic)->text(),
+            QStringLiteral("Harmoniczna"));
+}
+
 // Whatever the user does at once after choosing a language, before the window has repainted,
 // the picture ends in the new language's words: the redraw the switch asked for is carried
 // out before the action's own pass.

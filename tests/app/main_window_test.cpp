@@ -597,7 +597,7 @@ TEST_F(MainWindowTest, TheChartIsNamedForScreenReaders) {
 TEST_F(MainWindowTest, TheHarmonicTableBuildsTheSpectrumTermByTerm) {
   main->ActionHarmoniczne->trigger();
   Settle();
-  HarmonicTable& table = *main->Harmonics;
+  HarmonicTable& table = main->HarmonicsTable();
   ASSERT_TRUE(table.isVisible());
   const int steps = Steps().Count();
   Click(table.Clear);
@@ -636,6 +636,36 @@ TEST_F(MainWindowTest, TheHarmonicTableBuildsTheSpectrumTermByTerm) {
   Settle();
   EXPECT_NEAR(HarmonicReadout(Doc(), 3).Amplitude, 0.5, 1e-15);
   EXPECT_TRUE(errors.empty());
+}
+
+// The table is made when it is first asked for, after edits it never saw: it shows the
+// document of that moment, and the window makes room for its whole width beside the lesson.
+TEST_F(MainWindowTest, TheHarmonicTableMadeAtItsFirstShowShowsTheDocumentBesideTheLesson) {
+  EXPECT_EQ(main->Harmonics, nullptr);  // none of its work before the first frame
+  BuildTheSquareWave();
+  ClickRamka(OnHarmonic(3, 0));  // an edit the table never saw
+  const QSize lesson = form->size();
+  const int width = main->width();
+  main->ActionHarmoniczne->trigger();
+  Settle();
+  ASSERT_NE(main->Harmonics, nullptr);
+  HarmonicTable& table = *main->Harmonics;
+  ASSERT_TRUE(table.isVisible());
+  EXPECT_EQ(form->size(), lesson);
+  EXPECT_GE(main->width(), width + table.Table->minimumWidth());
+  double largest = 0;
+  for (const int h : {1, 2, 3, 4, 5}) {
+    bool number = false;
+    const double shown = QLocale().toDouble(table.Table->item(h - 1, HarmonicTable::kAmplitude)->text(), &number);
+    ASSERT_TRUE(number) << h;
+    EXPECT_NEAR(shown, HarmonicReadout(Doc(), h).Amplitude, 1e-6) << h;
+    largest = std::max(largest, shown);
+  }
+  EXPECT_GT(largest, 0.1);  // the square wave's, not an empty table's zeros
+  main->ActionHarmoniczne->trigger();
+  Settle();
+  EXPECT_EQ(main->width(), width);
+  EXPECT_EQ(form->size(), lesson);
 }
 
 TEST_F(MainWindowTest, TheNewWaveformsAndTheSnappedPeriodAnswerTheirKeys) {

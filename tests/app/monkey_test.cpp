@@ -223,7 +223,7 @@ class Monkey {
   // empty spectrum, a series, normalising switched, the period snapped, the axes, a window,
   // the challenge, a guided lesson, a lesson file saved and opened, a column of values opened.
   int TermByTerm(std::string& what) {
-    HarmonicTable& table = *m_.Harmonics;
+    HarmonicTable& table = m_.HarmonicsTable();
     switch (Uniform(0, 11)) {
       case 11: {
         // The lesson kept and opened back, or a column of values opened, from files of the run's own.
