@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -104,19 +105,27 @@ TEST(Playback, TheSquareWaveSoundsAt220HzAndLosesTheHarmonicsRemovedFromIt) {
   const std::vector<Heard> heard = HeardSquareThenEdited(recorded);
   ASSERT_FALSE(HasFatalFailure());
 
-  // The fundamental's frequency, from the square wave's longest stretch: the peak of the
-  // amplitude around 220 Hz, searched to 0.25 Hz over 0.5 s.
-  const auto from =
-      static_cast<std::size_t>(std::find(heard.begin(), heard.end(), Heard::Square) - heard.begin() + 1) * kBlock;
-  double best = 0, bestAmplitude = 0;
-  for (double f = 200; f <= 240; f += 0.25) {
-    const double amplitude = AmplitudeAt(recorded, from, kRate / 2, f);
-    if (amplitude > bestAmplitude) {
-      best = f;
-      bestAmplitude = amplitude;
+  // The fundamental's frequency: the peak of the amplitude around 220 Hz, searched to 0.25 Hz,
+  // in every 0.2 s of the square wave after its first block, and their median. On a busy
+  // machine the server may play a chunk late or twice, which moves the peak of the stretch it
+  // falls in; a tone at a wrong rate moves them all.
+  std::vector<double> peaks;
+  const auto firstSquare = std::find(heard.begin(), heard.end(), Heard::Square) - heard.begin();
+  for (auto block = static_cast<std::size_t>(firstSquare) + 1; block + 1 < heard.size(); ++block) {
+    if (heard[block] != Heard::Square || heard[block + 1] != Heard::Square) continue;
+    double best = 0, bestAmplitude = 0;
+    for (double f = 200; f <= 240; f += 0.25) {
+      const double amplitude = AmplitudeAt(recorded, block * kBlock, 2 * kBlock, f);
+      if (amplitude > bestAmplitude) {
+        best = f;
+        bestAmplitude = amplitude;
+      }
     }
+    peaks.push_back(best);
   }
-  EXPECT_NEAR(best, 220, 0.5);
+  ASSERT_GE(peaks.size(), 5u);
+  std::nth_element(peaks.begin(), peaks.begin() + static_cast<std::ptrdiff_t>(peaks.size() / 2), peaks.end());
+  EXPECT_NEAR(peaks[peaks.size() / 2], 220, 0.5);
 }
 
 // The same lesson in the real window: play from the menu, remove the 3rd and 5th harmonics by
