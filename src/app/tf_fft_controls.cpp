@@ -2,6 +2,8 @@
 // names, and every text of theirs in the language chosen.
 
 #include <QFont>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <utility>
 
@@ -19,6 +21,17 @@ QFont FontOfHeight(const char* family, int pixels) {
   font.setFamilies({QString::fromLatin1(family), QStringLiteral("Liberation Sans")});
   font.setPixelSize(pixels);
   return font;
+}
+
+// The width a radio button needs to show its whole caption, by its style's own measure: the
+// indicator and spacing the style puts before the text, and the text.
+int CaptionWidth(const QRadioButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  const QRect text = button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+  return button.width() - text.width() +
+         button.fontMetrics().horizontalAdvance(QString(button.text()).remove(QLatin1Char('&')));
 }
 
 }  // namespace
@@ -80,10 +93,17 @@ void TF_FFT::CreateControls() {
   Retranslate();
 
   // A guided lesson's step names the control it asks for.
-  const std::pair<QWidget*, const char*> named[] = {
-      {Ramka, "Ramka"},         {SB_T, "SB_T"},       {RBs, "RBs"},         {RBp, "RBp"},
-      {RBt, "RBt"},             {RBpila, "RBpila"},   {RBtrojkat, "RBtrojkat"}, {Kl_zero, "Kl_zero"},
-      {Kl_plus, "Kl_plus"},     {Kl_szum, "Kl_szum"}, {CB_dzielnik, "CB_dzielnik"}};
+  const std::pair<QWidget*, const char*> named[] = {{Ramka, "Ramka"},
+                                                    {SB_T, "SB_T"},
+                                                    {RBs, "RBs"},
+                                                    {RBp, "RBp"},
+                                                    {RBt, "RBt"},
+                                                    {RBpila, "RBpila"},
+                                                    {RBtrojkat, "RBtrojkat"},
+                                                    {Kl_zero, "Kl_zero"},
+                                                    {Kl_plus, "Kl_plus"},
+                                                    {Kl_szum, "Kl_szum"},
+                                                    {CB_dzielnik, "CB_dzielnik"}};
   for (const auto& [control, name] : named) control->setObjectName(QString::fromLatin1(name));
 
   setTabOrder(SB_T, RBs);
@@ -103,13 +123,15 @@ void TF_FFT::Retranslate() {
   Ramka->setAccessibleName(tr("Widmo sygnału"));
   SB_T->setToolTip(tr("Ustawia okres sinusoidy"));
   SB_T->setAccessibleName(tr("Okres sinusoidy"));
-  // A translated caption may not fit the lesson's 65 pixels: its radio button widens, up to
-  // the panel's edge.
-  const auto caption = [this](RadioButton* button, const char* written) {
+  // A translated caption may not fit the lesson's 65 pixels: the radio buttons widen, up to
+  // the panel's edge, and where that is short they move left together ("Sawtooth" needs 3
+  // pixels more), no nearer than 4 pixels to the scroll bar. The lesson's own captions keep
+  // the lesson's places.
+  int wanted = 65;
+  const auto caption = [this, &wanted](RadioButton* button, const char* written) {
     const QString text = tr(written);
     button->setText(text);
-    const int wanted = text == QString::fromUtf8(written) ? 65 : std::max(65, button->sizeHint().width());
-    button->resize(std::min(wanted, Panel1->width() - button->x() - 2), button->height());
+    if (text != QString::fromUtf8(written)) wanted = std::max(wanted, CaptionWidth(*button));
   };
   caption(RBs, QT_TR_NOOP("Sinus"));
   RBs->setToolTip(tr("Sinusoida"));
@@ -121,6 +143,11 @@ void TF_FFT::Retranslate() {
   RBpila->setToolTip(tr("Fala piłokształtna"));
   caption(RBtrojkat, QT_TR_NOOP("&Trójkąt"));
   RBtrojkat->setToolTip(tr("Fala trójkątna"));
+  const int right = Panel1->width() - 2;
+  const int left = std::clamp(right - wanted, SB_T->geometry().right() + 5, 32);
+  for (RadioButton* button : {RBs, RBp, RBt, RBpila, RBtrojkat}) {
+    button->setGeometry(left, button->y(), std::min(wanted, right - left), button->height());
+  }
   CB_dzielnik->setText(tr("Dzielnik &256"));
   CB_dzielnik->setToolTip(tr("Okres generatora tylko z dzielników 256 (4, 8 … 256): bez przecieku widma"));
   Kl_zero->setText(tr("&Zeruj"));

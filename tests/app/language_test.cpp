@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLocale>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -33,10 +37,21 @@ void Settle() {
 // without the place of its mark for unsaved changes).
 QStringList TextsOf(const MainWindow& main) {
   const TF_FFT& f = *main.Form;
-  QStringList texts{
-      QString(main.windowTitle()).remove(QStringLiteral("[*]")), f.RBs->text(),        f.RBp->text(),        f.RBt->text(),        f.Kl_zero->text(),
-      f.Kl_plus->text(),  f.Kl_szum->text(),    f.Label1->text(),     f.SB_T->toolTip(),    f.RBs->toolTip(),
-      f.RBp->toolTip(),   f.Kl_zero->toolTip(), f.Kl_plus->toolTip(), f.Kl_szum->toolTip(), f.Ramka->accessibleName()};
+  QStringList texts{QString(main.windowTitle()).remove(QStringLiteral("[*]")),
+                    f.RBs->text(),
+                    f.RBp->text(),
+                    f.RBt->text(),
+                    f.Kl_zero->text(),
+                    f.Kl_plus->text(),
+                    f.Kl_szum->text(),
+                    f.Label1->text(),
+                    f.SB_T->toolTip(),
+                    f.RBs->toolTip(),
+                    f.RBp->toolTip(),
+                    f.Kl_zero->toolTip(),
+                    f.Kl_plus->toolTip(),
+                    f.Kl_szum->toolTip(),
+                    f.Ramka->accessibleName()};
   for (QAction* menu : main.menuBar()->actions()) texts << menu->text();
   for (QAction* action : {main.ActionZakoncz, main.ActionCofnij, main.ActionPonow, main.ActionAmplituda,
                           main.ActionFaza, main.ActionDecybele, main.ActionOProgramie}) {
@@ -162,6 +177,43 @@ TEST_F(LanguageTest, TheHarmonicTableFirstShownAfterASwitchSpeaksTheNewLanguage)
             QStringLiteral("Harmoniczna"));
 }
 
+// In either language every control of the lesson's panel shows its whole caption: the panel
+// keeps the lesson's size, so a translation must fit where the Polish word stands.
+class LanguageFitTest : public LanguageTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LanguageFitTest, EveryCaptionOfThePanelFitsItsControl) {
+  ASSERT_TRUE(SetLanguage(QStringLiteral("en")));  // and from there to the language tested
+  Settle();
+  ASSERT_TRUE(SetLanguage(QString::fromLatin1(GetParam())));
+  Settle();
+  TF_FFT& f = *main->Form;
+  if (QLatin1String(GetParam()) == QLatin1String("pl")) {
+    for (QRadioButton* button : {f.RBs, f.RBp, f.RBt, f.RBpila, f.RBtrojkat}) {
+      EXPECT_EQ(button->x(), 32);  // the lesson's own places, back from English
+      EXPECT_EQ(button->width(), 65);
+    }
+  }
+  for (QAbstractButton* control : std::initializer_list<QAbstractButton*>{
+           f.RBs, f.RBp, f.RBt, f.RBpila, f.RBtrojkat, f.Kl_zero, f.Kl_plus, f.Kl_szum, f.CB_dzielnik}) {
+    SCOPED_TRACE(control->text().toStdString());
+    // The room the style leaves the caption inside the control, against the caption's width.
+    QStyleOptionButton option;
+    option.initFrom(control);
+    option.text = control->text();
+    const QStyle::SubElement contents = qobject_cast<QRadioButton*>(control) != nullptr ? QStyle::SE_RadioButtonContents
+                                        : qobject_cast<QCheckBox*>(control) != nullptr  ? QStyle::SE_CheckBoxContents
+                                                                                        : QStyle::SE_PushButtonContents;
+    const QRect room = control->style()->subElementRect(contents, &option, control);
+    EXPECT_LE(control->fontMetrics().horizontalAdvance(QString(control->text()).remove(QLatin1Char('&'))),
+              room.width());
+    EXPECT_LE(control->geometry().right(), f.Panel1->contentsRect().right());
+  }
+  EXPECT_LE(f.Label1->heightForWidth(f.Label1->width()), f.Label1->height()) << f.Label1->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFitTest, testing::Values("pl", "en"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 // Whatever the user does at once after choosing a language, before the window has repainted,
 // the picture ends in the new language's words: the redraw the switch asked for is carried
 // out before the action's own pass.
@@ -203,25 +255,26 @@ TEST_P(LanguageAtOnceTest, TheActionAfterASwitchDrawsInTheNewWords) {
   EXPECT_EQ(main->Form->Ramka->Shown(), Fresh());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, LanguageAtOnceTest,
-    testing::Values(AtOnce{"DodajSin", [](TF_FFT& f) { f.Kl_plus->click(); }},
-                    AtOnce{"DodajSzum", [](TF_FFT& f) { f.Kl_szum->click(); }},
-                    AtOnce{"Waveform", [](TF_FFT& f) { f.RBt->click(); }},
-                    AtOnce{"Period", [](TF_FFT& f) { f.SB_T->setValue(60); }},
-                    AtOnce{"Key",
-                           [](TF_FFT& f) {
-                             f.Ramka->setFocus();
-                             QTest::keyClick(f.Ramka, Qt::Key_Home);
-                             QTest::keyClick(f.Ramka, Qt::Key_Up);
-                           }},
-                    AtOnce{"Click",
-                           [](TF_FFT& f) {
-                             const ChartGeometry g = LayOutBands(f.Ramka->width(), f.Ramka->height()).Chart(128);
-                             QTest::mouseClick(f.Ramka, Qt::LeftButton, {},
-                                               QPoint(BarLeftOf(g, 4).value() + 1, g.ChartBase.value()));
-                           }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Actions, LanguageAtOnceTest,
+                         testing::Values(AtOnce{"DodajSin", [](TF_FFT& f) { f.Kl_plus->click(); }},
+                                         AtOnce{"DodajSzum", [](TF_FFT& f) { f.Kl_szum->click(); }},
+                                         AtOnce{"Waveform", [](TF_FFT& f) { f.RBt->click(); }},
+                                         AtOnce{"Period", [](TF_FFT& f) { f.SB_T->setValue(60); }},
+                                         AtOnce{"Key",
+                                                [](TF_FFT& f) {
+                                                  f.Ramka->setFocus();
+                                                  QTest::keyClick(f.Ramka, Qt::Key_Home);
+                                                  QTest::keyClick(f.Ramka, Qt::Key_Up);
+                                                }},
+                                         AtOnce{"Click",
+                                                [](TF_FFT& f) {
+                                                  const ChartGeometry g =
+                                                      LayOutBands(f.Ramka->width(), f.Ramka->height()).Chart(128);
+                                                  QTest::mouseClick(
+                                                      f.Ramka, Qt::LeftButton, {},
+                                                      QPoint(BarLeftOf(g, 4).value() + 1, g.ChartBase.value()));
+                                                }}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fourier
