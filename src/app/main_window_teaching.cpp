@@ -43,8 +43,8 @@ void MainWindow::CreateTeachingViews() {
     const int digit = QFontMetrics(PaintBox::OverlayFont()).horizontalAdvance(QLatin1Char('0'));
     RunGuarded([&] { Form->Lesson().SetAxes(shown, digit); });
   });
-  // The table itself, 508 cells and their texts, is a fifth of the window's construction: it is
-  // made when the dock is first shown, not before the first frame.
+  // The table itself, 508 cells and their texts, is a sixth of the program's start: it is made
+  // when the dock is first shown, not before the first frame.
   HarmonicsDock = new QDockWidget(this);
   HarmonicsDock->setObjectName(QStringLiteral("harmonics"));
   addDockWidget(Qt::RightDockWidgetArea, HarmonicsDock);

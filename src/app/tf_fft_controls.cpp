@@ -93,17 +93,10 @@ void TF_FFT::CreateControls() {
   Retranslate();
 
   // A guided lesson's step names the control it asks for.
-  const std::pair<QWidget*, const char*> named[] = {{Ramka, "Ramka"},
-                                                    {SB_T, "SB_T"},
-                                                    {RBs, "RBs"},
-                                                    {RBp, "RBp"},
-                                                    {RBt, "RBt"},
-                                                    {RBpila, "RBpila"},
-                                                    {RBtrojkat, "RBtrojkat"},
-                                                    {Kl_zero, "Kl_zero"},
-                                                    {Kl_plus, "Kl_plus"},
-                                                    {Kl_szum, "Kl_szum"},
-                                                    {CB_dzielnik, "CB_dzielnik"}};
+  const std::pair<QWidget*, const char*> named[] = {
+      {Ramka, "Ramka"},         {SB_T, "SB_T"},       {RBs, "RBs"},         {RBp, "RBp"},
+      {RBt, "RBt"},             {RBpila, "RBpila"},   {RBtrojkat, "RBtrojkat"}, {Kl_zero, "Kl_zero"},
+      {Kl_plus, "Kl_plus"},     {Kl_szum, "Kl_szum"}, {CB_dzielnik, "CB_dzielnik"}};
   for (const auto& [control, name] : named) control->setObjectName(QString::fromLatin1(name));
 
   setTabOrder(SB_T, RBs);

@@ -37,21 +37,10 @@ void Settle() {
 // without the place of its mark for unsaved changes).
 QStringList TextsOf(const MainWindow& main) {
   const TF_FFT& f = *main.Form;
-  QStringList texts{QString(main.windowTitle()).remove(QStringLiteral("[*]")),
-                    f.RBs->text(),
-                    f.RBp->text(),
-                    f.RBt->text(),
-                    f.Kl_zero->text(),
-                    f.Kl_plus->text(),
-                    f.Kl_szum->text(),
-                    f.Label1->text(),
-                    f.SB_T->toolTip(),
-                    f.RBs->toolTip(),
-                    f.RBp->toolTip(),
-                    f.Kl_zero->toolTip(),
-                    f.Kl_plus->toolTip(),
-                    f.Kl_szum->toolTip(),
-                    f.Ramka->accessibleName()};
+  QStringList texts{
+      QString(main.windowTitle()).remove(QStringLiteral("[*]")), f.RBs->text(),        f.RBp->text(),        f.RBt->text(),        f.Kl_zero->text(),
+      f.Kl_plus->text(),  f.Kl_szum->text(),    f.Label1->text(),     f.SB_T->toolTip(),    f.RBs->toolTip(),
+      f.RBp->toolTip(),   f.Kl_zero->toolTip(), f.Kl_plus->toolTip(), f.Kl_szum->toolTip(), f.Ramka->accessibleName()};
   for (QAction* menu : main.menuBar()->actions()) texts << menu->text();
   for (QAction* action : {main.ActionZakoncz, main.ActionCofnij, main.ActionPonow, main.ActionAmplituda,
                           main.ActionFaza, main.ActionDecybele, main.ActionOProgramie}) {
