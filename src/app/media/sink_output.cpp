@@ -1,6 +1,7 @@
 #include "app/media/sink_output.hpp"
 
 #include <QCoreApplication>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -60,6 +61,36 @@ void Encode(const std::vector<double>& samples, const QAudioFormat& format, QByt
   }
 }
 
+// The sinks made so far and stopped, for the program's life (see the header): deliberately never
+// freed, as PulseAudio may still call any of them.
+std::vector<QAudioSink*>& ParkedSinks() {
+  static auto* parked = new std::vector<QAudioSink*>;
+  return *parked;
+}
+
+// A stopped sink for the device and format: a parked one when there is one, else a new one.
+QAudioSink* TakeSink(const QAudioDevice& device, const QAudioFormat& format) {
+  std::vector<QAudioSink*>& parked = ParkedSinks();
+  const auto fits = std::find_if(parked.begin(), parked.end(), [&](const QAudioSink* sink) {
+    return sink->format() == format && sink->property("fourierDevice").toByteArray() == device.id();
+  });
+  if (fits == parked.end()) {
+    auto* sink = new QAudioSink(device, format);
+    sink->setProperty("fourierDevice", device.id());
+    return sink;
+  }
+  QAudioSink* sink = *fits;
+  parked.erase(fits);
+  return sink;
+}
+
+// Stops the sink and keeps it for the next output, however it was left.
+void ParkSink(QAudioSink* sink) {
+  sink->disconnect();
+  sink->stop();
+  ParkedSinks().push_back(sink);
+}
+
 }  // namespace
 
 SinkOutput::SinkOutput(ToneOutputEvents events) : events_(std::move(events)) {
@@ -73,15 +104,8 @@ SinkOutput::SinkOutput(ToneOutputEvents events) : events_(std::move(events)) {
 }
 
 SinkOutput::~SinkOutput() {
-  feeder_.stop();
-  // Deleted here, while the output is whole: the sink may still deliver queued events.
-  QAudioSink* sink = std::exchange(sink_, nullptr);
-  output_ = nullptr;
-  if (sink != nullptr) {
-    sink->disconnect(this);
-    sink->stop();
-    delete sink;
-  }
+  Close();
+  if (sink_ != nullptr) ParkSink(std::exchange(sink_, nullptr));
 }
 
 void SinkOutput::CheckDevice() {
@@ -115,25 +139,31 @@ QString SinkOutput::UnavailableReason() const {
 }
 
 int32_t SinkOutput::Rate() const {
-  if (sink_ != nullptr) return sink_->format().sampleRate();
+  if (open_) return sink_->format().sampleRate();
   return Available() && format_ ? format_->sampleRate() : 0;
 }
 
 bool SinkOutput::Open(ToneSource& source) {
-  if (sink_ != nullptr) return true;
+  if (open_) return true;
   if (!Available()) return false;
-  sink_ = new QAudioSink(device_, *format_, this);
+  // The device or format may have changed since the sink was taken.
+  if (sink_ != nullptr && (sink_->format() != *format_ || sink_->property("fourierDevice").toByteArray() != device_.id())) {
+    ParkSink(std::exchange(sink_, nullptr));
+  }
+  if (sink_ == nullptr) sink_ = TakeSink(device_, *format_);
   sink_->setBufferSize(format_->bytesForDuration(kBufferMs * 1000));
   output_ = sink_->start();
+  open_ = true;
   if (output_ == nullptr || sink_->error() != QAudio::NoError) {
     Fail(Problem::OpenFailed);
     return false;
   }
   connect(sink_, &QAudioSink::stateChanged, this, [this] {
-    const QAudio::Error error = sink_ != nullptr ? sink_->error() : QAudio::NoError;
+    // Read when delivered: a queued change may be older than the sink's state now.
+    const QAudio::Error error = open_ ? sink_->error() : QAudio::NoError;
     // An underrun only delays the sound; the others end it. The sink has closed the device
     // it wrote to: nothing more is written. Not from inside the sink's own signal: Fail
-    // deletes it.
+    // stops it.
     if (error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError) {
       feeder_.stop();
       output_ = nullptr;
@@ -148,7 +178,7 @@ bool SinkOutput::Open(ToneSource& source) {
 }
 
 void SinkOutput::Feed() {
-  if (sink_ == nullptr || output_ == nullptr) return;
+  if (!open_ || output_ == nullptr) return;
   const QAudioFormat format = sink_->format();
   const qsizetype frames = sink_->bytesFree() / format.bytesPerFrame();
   if (frames <= 0) return;
@@ -172,12 +202,11 @@ void SinkOutput::Feed() {
 
 void SinkOutput::Close() {
   feeder_.stop();
-  if (sink_ != nullptr) {
+  if (open_) {
     sink_->disconnect(this);
-    sink_->stop();
-    sink_->deleteLater();
+    sink_->stop();  // kept: see the header
   }
-  sink_ = nullptr;
+  open_ = false;
   output_ = nullptr;
   source_ = nullptr;
 }
@@ -197,9 +226,9 @@ void SinkOutput::Recheck() {
   format_ = device_.isNull() ? std::nullopt : ToneFormat(device_);
   bool opens = false;
   if (format_) {
-    QAudioSink probe(device_, *format_);
-    opens = probe.start() != nullptr && probe.error() == QAudio::NoError;
-    probe.stop();
+    QAudioSink* probe = TakeSink(device_, *format_);
+    opens = probe->start() != nullptr && probe->error() == QAudio::NoError;
+    ParkSink(probe);
   }
   if (opens) {
     recheck_.stop();

@@ -5,6 +5,13 @@
 // that keeps only about 25 ms buffered, so a change is heard within 50 ms. Without an output
 // device, or with one that plays neither 44.1 nor 48 kHz, it is unavailable and says why.
 //
+// A sink, once made, is never deleted while the program runs. Qt 6.4's PulseAudio sink answers
+// every underrun in push mode (a busy moment of the event loop) with a drain whose reply names
+// the sink object, and stopping the sink does not cancel it: the reply can come on PulseAudio's
+// thread after stop(), and a sink deleted by then is used after its free (a crash mid-lesson).
+// A stopped sink waits instead among the parked ones, for the next output on the same device
+// and format, so their number stays that of the outputs open at once.
+//
 // When the device fails (the sound server has gone), the output tries a new sink every second
 // for a while and is available again as soon as one opens. Nothing else tells it that the
 // server is back: Qt 6.4's PulseAudio backend sends no audioOutputsChanged either way, and
@@ -34,7 +41,7 @@ class SinkOutput : public QObject, public ToneOutput {
   bool Available() const override { return problem_ == Problem::None; }
   QString UnavailableReason() const override;
   int32_t Rate() const override;
-  bool IsOpen() const override { return sink_ != nullptr; }
+  bool IsOpen() const override { return open_; }
   bool Open(ToneSource& source) override;
   void Feed() override;
 
@@ -56,8 +63,9 @@ class SinkOutput : public QObject, public ToneOutput {
   QAudioDevice device_;
   std::optional<QAudioFormat> format_;
   Problem problem_ = Problem::None;
-  QAudioSink* sink_ = nullptr;    // a child, while the device is open
-  QIODevice* output_ = nullptr;   // owned by sink_
+  QAudioSink* sink_ = nullptr;    // taken from the parked ones at the first Open; never deleted
+  bool open_ = false;             // sink_ started and not stopped since
+  QIODevice* output_ = nullptr;   // owned by sink_, while open
   ToneSource* source_ = nullptr;  // while the device is open
   QTimer feeder_;
   QTimer recheck_;
