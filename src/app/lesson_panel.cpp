@@ -19,6 +19,15 @@ LessonPanel::LessonPanel(Session& session, QWidget* window, QWidget* parent)
   Progress = new QLabel(this);
   Text = new QLabel(this);
   Text->setWordWrap(true);
+  // A lesson's title and steps come from a teacher's file: shown as written, never as HTML
+  // (rich text would load whatever an <img> names, on this thread), and never wider than the
+  // panel, so that a long word cannot squeeze the lesson's window.
+  for (QLabel* label : {Title, Text}) {
+    label->setTextFormat(Qt::PlainText);
+    QSizePolicy policy = label->sizePolicy();  // keeps the word wrap's height for width
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    label->setSizePolicy(policy);
+  }
   Text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   Text->setMinimumWidth(220);
   Back = new QPushButton(this);

@@ -84,5 +84,25 @@ TEST(GuidedLessonWindow, ABrokenLessonFileIsSkippedWithItsReason) {
       << found.Problems[1].toStdString();
 }
 
+// A teacher's texts are shown as written: markup stays text, and nothing it names is loaded.
+TEST(GuidedLessonWindow, ALessonsTextsAreShownAsPlainText) {
+  SetErrorPresenter([](const QString&, const QString& text) { ADD_FAILURE() << text.toStdString(); });
+  MainWindow main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  Settle();
+  const auto parsed = ParseLesson(R"({"title": "<b>Tytuł</b>", "steps": [{"text": "<p>Zobacz:</p><img src=\"nic.png\">"}]})");
+  ASSERT_TRUE(std::holds_alternative<Lesson>(parsed));
+  main.Form->Lesson().StartLesson(std::get<Lesson>(parsed));
+  Settle();
+  for (const QLabel* label : {main.Lesson->Title, main.Lesson->Text}) {
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    // Rich text would be as wide as its words without the tags.
+    EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(QStringLiteral("<b>Tytuł</b>")));
+  }
+  EXPECT_EQ(main.Lesson->Text->text(), QStringLiteral("<p>Zobacz:</p><img src=\"nic.png\">"));
+  SetErrorPresenter(nullptr);
+}
+
 }  // namespace
 }  // namespace fourier
