@@ -24,6 +24,7 @@ namespace fourier {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   Form = new TF_FFT(this);
   setCentralWidget(Form);
+  KeepLeastSize();
   Sound = new SoundPlayer(this);
   Files = new LessonFiles(Form, this);
   Mic = new Microphone(this);

@@ -99,9 +99,11 @@ class MainWindow : public QMainWindow {
   void Restore();
   // Opens the window wholly on the screen's available area, no smaller than its controls need.
   void FitToScreen();
-  // Keeps the window no smaller than its controls need (the lesson's LeastSize with the menu
-  // and status bars); Restore and FitToScreen call it.
+  // Keeps the window no smaller than its controls need: the lesson's LeastSize with the menu and
+  // status bars and the panels shown beside it.
   void KeepLeastSize();
+  // Whether the window, restored, is larger than the available area of its screen.
+  bool TooLargeForItsScreen() const;
   // Stores the window's place and size for the next run.
   void Remember();
 

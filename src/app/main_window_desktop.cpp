@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -104,9 +105,11 @@ void MainWindow::ShowManual() {
 }
 
 void MainWindow::KeepLeastSize() {
-  // The least client area of the lesson's window with the menu bar above it, the status bar below.
-  const QSize least = Form->LeastSize();
-  setMinimumSize(least.width(), least.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  // The least client area of the lesson's window. The main window's own layout adds the menu bar,
+  // the status bar and the panels shown beside the lesson, and keeps the window no smaller than
+  // all of them: a window narrower than its panels would lay the lesson out of its own sight.
+  Form->setMinimumSize(Form->LeastSize());
+  layout()->activate();
 }
 
 void MainWindow::FitToScreen() {
@@ -118,11 +121,21 @@ void MainWindow::FitToScreen() {
   move(fitted.topLeft() - QPoint(kFrameAllowance.left(), kFrameAllowance.top()));
 }
 
+bool MainWindow::TooLargeForItsScreen() const {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
+  const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (on == nullptr) return false;
+  const QSize room = on->availableGeometry().size();
+  return width() > room.width() || height() > room.height();
+}
+
 void MainWindow::Restore() {
   KeepLeastSize();
   const QByteArray geometry = StoredGeometry();
-  // Qt puts a window it restores back onto a screen; one that would not fit is fitted anew.
-  if (geometry.isEmpty() || !restoreGeometry(geometry)) FitToScreen();
+  // Qt puts a window it restores back onto a screen, but at its old size, which may be larger
+  // than this screen (a smaller one now, or anything in a settings file): that one is fitted as
+  // a first start is. Maximised or full screen, the screen itself sizes it.
+  if (geometry.isEmpty() || !restoreGeometry(geometry) || TooLargeForItsScreen()) FitToScreen();
   if (const std::optional<ChartView> view = StoredView()) {
     RunGuarded([&] { Form->Lesson().SetView(*view); });
     ShowView();

@@ -97,6 +97,11 @@ void MainWindow::CreateLessonsMenu() {
   ChallengeScore->setWordWrap(true);
   ChallengeScore->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ChallengeScore->setMinimumWidth(160);
+  // The score changes with every edit: its words wrap within the panel and never widen it, or
+  // the lesson's window would shrink under a drag.
+  QSizePolicy scorePolicy = ChallengeScore->sizePolicy();  // keeps the word wrap's height for width
+  scorePolicy.setHorizontalPolicy(QSizePolicy::Ignored);
+  ChallengeScore->setSizePolicy(scorePolicy);
   ChallengeNext = new QPushButton(challenge);
   connect(ChallengeNext, &QPushButton::clicked, ActionNastepny, &QAction::trigger);
   challengeLayout->addWidget(ChallengeScore);
@@ -178,7 +183,9 @@ void MainWindow::ShowChallenge() {
     case ChallengeTarget::Kind::Triangle: kind = tr("trójkąt"); break;
     case ChallengeTarget::Kind::Sum: kind = tr("suma harmonicznych"); break;
   }
-  const QString error = QLocale().toString(score.ErrorPercent, 'f', 1);
+  // Far from the target the error can be any size: a few digits then, not fifty.
+  const QString error = score.ErrorPercent < 10000 ? QLocale().toString(score.ErrorPercent, 'f', 1)
+                                                   : QLocale().toString(score.ErrorPercent, 'g', 3);
   if (score.Solved) {
     ChallengeScore->setText(tr("Poziom %1 (%2) rozwiązany, błąd %3 %: Lekcje → Następny poziom")
                                 .arg(target->Level)

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -752,6 +753,37 @@ TEST_F(MainWindowTest, TheChallengeScoresTheSignalAndLeavingGivesBackTheLesson) 
   EXPECT_EQ(Doc(), mine);
   EXPECT_EQ(main->ActionCofnij->text(), QStringLiteral("&Cofnij dodanie fali prostokątnej"));
   EXPECT_EQ(form->Ramka->Shown(), Fresh());
+  EXPECT_TRUE(errors.empty());
+}
+
+// The panels beside the lesson take their room, never the lesson's: a score far off the target
+// reads in a few digits and leaves the panel's width alone (it used to widen the panel, and the
+// lesson shrank under a drag), and no size of the window puts the lesson out of its sight.
+TEST_F(MainWindowTest, PanelsBesideTheLessonNeverSqueezeItOutOfSight) {
+  BuildTheSquareWave();
+  main->ActionWyzwanie->trigger();
+  Settle();
+  ASSERT_TRUE(main->ChallengeDock->isVisible());
+  const int panel = main->ChallengeDock->width();
+  const int lesson = form->width();
+  RunGuarded([&] { form->Lesson().SetHarmonicExactly(7, 1e150, 0); });
+  Settle();
+  const QString score = main->ChallengeScore->text();
+  EXPECT_TRUE(score.contains(QStringLiteral("e+"), Qt::CaseInsensitive)) << score.toStdString();
+  EXPECT_FALSE(score.contains(QRegularExpression(QStringLiteral("\\d{7}")))) << score.toStdString();
+  EXPECT_EQ(main->ChallengeDock->width(), panel);
+  EXPECT_EQ(form->width(), lesson);
+
+  for (const QSize size : {QSize(1, 1), QSize(300, 200), QSize(500, 150)}) {
+    main->resize(size);
+    Settle();
+    const QRect shown(form->mapTo(main.get(), QPoint(0, 0)), form->size());
+    EXPECT_TRUE(main->rect().contains(shown)) << size.width() << " x " << size.height();
+    EXPECT_GE(form->width(), form->LeastSize().width());
+    EXPECT_GE(form->height(), form->LeastSize().height());
+    EXPECT_TRUE(main->ChallengeDock->isVisible());
+    EXPECT_EQ(form->State().Mode, ModeIdle) << size.width() << " x " << size.height();
+  }
   EXPECT_TRUE(errors.empty());
 }
 

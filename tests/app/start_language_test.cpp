@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -108,6 +109,25 @@ TEST_F(RememberedLanguageTest, TheWindowsPlaceSizeViewAndExportFolderComeBack) {
   EXPECT_EQ(second.Form->View(), ChartView::Phase);
   EXPECT_TRUE(second.ActionFaza->isChecked());
   EXPECT_EQ(StoredExportFolder(), QStringLiteral("/tmp/lekcje"));
+}
+
+// A size remembered from a larger screen, or written into the settings by anyone, opens fitted to
+// this screen as a first start does, never larger than it.
+TEST_F(RememberedLanguageTest, AWindowRememberedLargerThanTheScreenOpensFittedToIt) {
+  for (const QSize remembered : {QSize(1669, 500), QSize(700, 1300), QSize(32767, 32767)}) {
+    {
+      MainWindow first;  // never shown: its geometry is what the settings hold
+      first.setGeometry(QRect(QPoint(30, 60), remembered));
+      first.Remember();
+    }
+    MainWindow second;
+    second.Restore();
+    const QRect available = second.screen()->availableGeometry();
+    EXPECT_LE(second.width(), available.width()) << remembered.width() << " x " << remembered.height();
+    EXPECT_LE(second.height(), available.height()) << remembered.width() << " x " << remembered.height();
+    EXPECT_GE(second.width(), second.minimumWidth());
+    EXPECT_GE(second.height(), second.minimumHeight());
+  }
 }
 
 // The buttons of Qt's own boxes and dialogs (Tak/Nie, Anuluj) in the window's language, from
