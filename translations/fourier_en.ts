@@ -280,27 +280,27 @@ and a click on a bar to change that harmonic.
         <translation>it is not a WAV, FLAC or Ogg recording the program can read (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sound_file_reading.cpp" line="57"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="59"/>
         <source>nagranie nie ma kanałów albo częstotliwości próbkowania</source>
         <translation>the recording has no channels or no sample rate</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sound_file_reading.cpp" line="58"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="60"/>
         <source>nagranie nie ma próbek</source>
         <translation>the recording has no samples</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sound_file_reading.cpp" line="60"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="62"/>
         <source>nagranie trwa %1 s, a program otwiera nagrania do %2 s</source>
         <translation>the recording lasts %1 s, and the program opens recordings of up to %2 s</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sound_file_reading.cpp" line="79"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="81"/>
         <source>próbka %1 nagrania nie jest liczbą skończoną</source>
         <translation>sample %1 of the recording is not a finite number</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sound_file_reading.cpp" line="87"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="89"/>
         <source>plik jest ucięty lub uszkodzony: odczytano %1 z %2 próbek zapowiedzianych w nagłówku</source>
         <translation>the file is cut short or damaged: %1 of the %2 samples its header announces were read</translation>
     </message>
@@ -626,47 +626,52 @@ and a click on a bar to change that harmonic.
         <translation>Recent &amp;files</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_files.cpp" line="186"/>
+        <location filename="../src/app/lesson_files.cpp" line="189"/>
         <source>Otwórz lekcję, nagranie lub dane</source>
         <translation>Open a lesson, a recording or data</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_files.cpp" line="187"/>
+        <location filename="../src/app/lesson_files.cpp" line="190"/>
         <source>Wszystkie obsługiwane (*.fourier *.wav *.flac *.ogg *.oga *.opus *.csv *.txt);;Lekcje (*.fourier);;Nagrania (*.wav *.flac *.ogg *.oga *.opus);;Dane (*.csv *.txt);;Wszystkie pliki (*)</source>
         <translation>All supported (*.fourier *.wav *.flac *.ogg *.oga *.opus *.csv *.txt);;Lessons (*.fourier);;Recordings (*.wav *.flac *.ogg *.oga *.opus);;Data (*.csv *.txt);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_files.cpp" line="200"/>
+        <location filename="../src/app/lesson_files.cpp" line="203"/>
         <source>Zapisz lekcję</source>
         <translation>Save the lesson</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_files.cpp" line="200"/>
+        <location filename="../src/app/lesson_files.cpp" line="203"/>
         <source>Lekcje (*.fourier)</source>
         <translation>Lessons (*.fourier)</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_files.cpp" line="224"/>
+        <location filename="../src/app/lesson_files.cpp" line="228"/>
+        <source>to nie jest lekcja</source>
+        <translation>it is not a lesson</translation>
+    </message>
+    <message>
+        <location filename="../src/app/lesson_files.cpp" line="249"/>
         <source>Lekcja ma niezapisane zmiany. Zapisać ją przed zamknięciem?</source>
         <translation>The lesson has unsaved changes. Save it before closing?</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_files.cpp" line="225"/>
+        <location filename="../src/app/lesson_files.cpp" line="250"/>
         <source>Lekcja „%1” ma niezapisane zmiany. Zapisać je przed zamknięciem?</source>
         <translation>The lesson “%1” has unsaved changes. Save them before closing?</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_files.cpp" line="228"/>
+        <location filename="../src/app/lesson_files.cpp" line="253"/>
         <source>Zapisz</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_files.cpp" line="229"/>
+        <location filename="../src/app/lesson_files.cpp" line="254"/>
         <source>Odrzuć</source>
         <translation>Discard</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_files.cpp" line="230"/>
+        <location filename="../src/app/lesson_files.cpp" line="255"/>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
@@ -674,32 +679,32 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::LessonPanel</name>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="91"/>
+        <location filename="../src/app/lesson_panel.cpp" line="100"/>
         <source>Wstecz</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="92"/>
+        <location filename="../src/app/lesson_panel.cpp" line="101"/>
         <source>Dalej</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="93"/>
+        <location filename="../src/app/lesson_panel.cpp" line="102"/>
         <source>Zakończ lekcję</source>
         <translation>End the lesson</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="112"/>
+        <location filename="../src/app/lesson_panel.cpp" line="121"/>
         <source>Lekcja skończona</source>
         <translation>Lesson done</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="113"/>
+        <location filename="../src/app/lesson_panel.cpp" line="122"/>
         <source>Wszystkie kroki za tobą. Wróć do nich przyciskiem Wstecz albo zakończ lekcję.</source>
         <translation>You have been through every step. Go back to them with Back, or end the lesson.</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_panel.cpp" line="116"/>
+        <location filename="../src/app/lesson_panel.cpp" line="125"/>
         <source>Krok %1 z %2</source>
         <translation>Step %1 of %2</translation>
     </message>
@@ -707,338 +712,363 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::MainWindow</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="96"/>
+        <location filename="../src/app/main_window.cpp" line="97"/>
         <source>Zapisz obraz</source>
         <translation>Save the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="96"/>
+        <location filename="../src/app/main_window.cpp" line="97"/>
         <source>Obraz PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="97"/>
+        <location filename="../src/app/main_window.cpp" line="98"/>
         <source>Zapisz obraz wektorowy</source>
         <translation>Save the vector picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="97"/>
+        <location filename="../src/app/main_window.cpp" line="98"/>
         <source>Obraz SVG (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="98"/>
+        <location filename="../src/app/main_window.cpp" line="99"/>
         <source>Zapisz dane</source>
         <translation>Save the data</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="98"/>
+        <location filename="../src/app/main_window.cpp" line="99"/>
         <source>Dane CSV (*.csv)</source>
         <translation>CSV data (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="99"/>
+        <location filename="../src/app/main_window.cpp" line="100"/>
         <source>Zapisz dźwięk</source>
         <translation>Save the sound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="99"/>
+        <location filename="../src/app/main_window.cpp" line="100"/>
         <source>Dźwięk WAV (*.wav)</source>
         <translation>WAV sound (*.wav)</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="188"/>
+        <location filename="../src/app/main_window.cpp" line="189"/>
         <source>O programie</source>
         <translation>About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="195"/>
+        <location filename="../src/app/main_window.cpp" line="196"/>
         <source>&amp;Plik</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="196"/>
+        <location filename="../src/app/main_window.cpp" line="197"/>
         <source>Zapisz &amp;obraz PNG...</source>
         <translation>Save the &amp;picture as PNG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="197"/>
+        <location filename="../src/app/main_window.cpp" line="198"/>
         <source>Zapisz obraz &amp;SVG...</source>
         <translation>Save the picture as S&amp;VG...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="198"/>
+        <location filename="../src/app/main_window.cpp" line="199"/>
         <source>Zapisz &amp;dane CSV...</source>
         <translation>Save the &amp;data as CSV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="199"/>
+        <location filename="../src/app/main_window.cpp" line="200"/>
         <source>Zapisz dźwięk &amp;WAV...</source>
         <translation>Save the sound as &amp;WAV...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="200"/>
+        <location filename="../src/app/main_window.cpp" line="201"/>
         <source>Za&amp;kończ</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="201"/>
+        <location filename="../src/app/main_window.cpp" line="202"/>
         <source>&amp;Edycja</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="203"/>
+        <location filename="../src/app/main_window.cpp" line="204"/>
         <source>&amp;Kopiuj obraz</source>
         <translation>&amp;Copy the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="204"/>
+        <location filename="../src/app/main_window.cpp" line="205"/>
         <source>&amp;Widok</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="205"/>
+        <location filename="../src/app/main_window.cpp" line="206"/>
         <source>Widmo &amp;amplitudowe</source>
         <translation>&amp;Amplitude spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="206"/>
+        <location filename="../src/app/main_window.cpp" line="207"/>
         <source>Widmo &amp;fazowe</source>
         <translation>&amp;Phase spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="207"/>
+        <location filename="../src/app/main_window.cpp" line="208"/>
         <source>Widmo w &amp;decybelach</source>
         <translation>Spectrum in &amp;decibels</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="237"/>
+        <location filename="../src/app/main_window.cpp" line="238"/>
         <source>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;Dyskretna transformacja Fouriera w 256 próbkach: zbuduj sygnał, zobacz jego widmo, kliknij prążek, aby zmienić harmoniczną.&lt;/p&gt;&lt;p&gt;Licencja: GNU General Public License, wersja 3 lub późniejsza (GPL-3.0-or-later). Program jest wolnym oprogramowaniem, rozpowszechnianym bez żadnej gwarancji.&lt;/p&gt;&lt;p&gt;Strona projektu i zgłaszanie błędów: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Fourier %1&lt;/h3&gt;&lt;p&gt;The discrete Fourier transform in 256 samples: build a signal, see its spectrum, click a bar to change a harmonic.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). The program is free software, distributed without any warranty.&lt;/p&gt;&lt;p&gt;The project&apos;s home and bug reports: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="304"/>
+        <location filename="../src/app/main_window.cpp" line="305"/>
         <source>▶ Odtwarzanie</source>
         <translation>▶ Playing</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="305"/>
+        <location filename="../src/app/main_window.cpp" line="306"/>
         <source>Dźwięk gra; F5 lub spacja na wykresie zatrzymuje go</source>
         <translation>The tone is playing; F5 or Space on the chart stops it</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="120"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="131"/>
         <source>&amp;Normalizuj sygnał po edycji</source>
         <translation>&amp;Normalize the signal after an edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="121"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="132"/>
         <source>Po kliknięciu lub klawiszu sygnał wraca do zakresu 5; bez tego zmienia się tylko jedna harmoniczna</source>
         <translation>After a click or a key the signal goes back to a range of 5; without it only one harmonic changes</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="122"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="133"/>
         <source>&amp;Harmoniczne</source>
         <translation>&amp;Harmonic table</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="123"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="134"/>
         <source>&amp;Osie</source>
         <translation>A&amp;xes</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="124"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="135"/>
         <source>O&amp;kno</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="126"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="137"/>
         <source>&amp;prostokątne</source>
         <translation>&amp;rectangular</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="127"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="138"/>
         <source>&amp;Hann</source>
         <translation>&amp;Hann</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="128"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="139"/>
         <source>Ha&amp;mming</source>
         <translation>Ha&amp;mming</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="129"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="140"/>
         <source>&amp;Blackman</source>
         <translation>&amp;Blackman</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="130"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="141"/>
         <source>Skale wartości, numery harmonicznych, znaczniki fazy i poziomu oraz sygnał sprzed ostatniej zmiany, nad obrazem</source>
         <translation>Value scales, harmonic numbers, phase and level marks and the signal before the last change, over the picture</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="131"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="142"/>
         <source>Harmoniczne</source>
         <translation>Harmonics</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="209"/>
+        <location filename="../src/app/main_window.cpp" line="210"/>
         <source>&amp;Język</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="211"/>
+        <location filename="../src/app/main_window.cpp" line="212"/>
         <source>Dźwię&amp;k</source>
         <translation>S&amp;ound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="212"/>
+        <location filename="../src/app/main_window.cpp" line="213"/>
         <source>&amp;Odtwarzaj</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="133"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="144"/>
         <source>&amp;Lekcje</source>
         <translation>&amp;Lessons</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="134"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="145"/>
         <source>&amp;Wyzwanie</source>
         <translation>&amp;Challenge</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="135"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="146"/>
         <source>Zbuduj sygnał narysowany na szaro, zaczynając od płaskiego widma</source>
         <translation>Build the signal drawn in gray, starting from a flat spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="136"/>
-        <location filename="../src/app/main_window_teaching.cpp" line="138"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="147"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="149"/>
         <source>&amp;Następny poziom</source>
         <translation>&amp;Next level</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="137"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="148"/>
         <source>Wyzwanie</source>
         <translation>Challenge</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="143"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="154"/>
         <source>Lekcja</source>
         <translation>Lesson</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="215"/>
+        <location filename="../src/app/main_window.cpp" line="216"/>
         <source>Pomo&amp;c</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="216"/>
+        <location filename="../src/app/main_window.cpp" line="217"/>
         <source>&amp;O programie</source>
         <translation>&amp;About Fourier</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="227"/>
+        <location filename="../src/app/main_window.cpp" line="228"/>
         <source>&amp;Cofnij</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="227"/>
+        <location filename="../src/app/main_window.cpp" line="228"/>
         <source>&amp;Cofnij %1</source>
         <translation>&amp;Undo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="228"/>
+        <location filename="../src/app/main_window.cpp" line="229"/>
         <source>&amp;Ponów</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="228"/>
+        <location filename="../src/app/main_window.cpp" line="229"/>
         <source>&amp;Ponów %1</source>
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="307"/>
+        <location filename="../src/app/main_window.cpp" line="308"/>
         <source>Bez dźwięku</source>
         <translation>No sound</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="171"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="182"/>
         <source>fala prostokątna</source>
         <translation>square wave</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="172"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="183"/>
         <source>piła</source>
         <translation>sawtooth</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="173"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="184"/>
         <source>trójkąt</source>
         <translation>triangle</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="174"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="185"/>
         <source>suma harmonicznych</source>
         <translation>sum of harmonics</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="178"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="191"/>
         <source>Poziom %1 (%2) rozwiązany, błąd %3 %: Lekcje → Następny poziom</source>
         <translation>Level %1 (%2) solved, error %3 %: Lessons → Next level</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_teaching.cpp" line="185"/>
+        <location filename="../src/app/main_window_teaching.cpp" line="198"/>
         <source>Poziom %1 (%2): błąd %3 %, do poprawy: %4</source>
         <translation>Level %1 (%2): error %3 %, still wrong: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_files.cpp" line="38"/>
+        <location filename="../src/app/main_window_files.cpp" line="42"/>
         <source>nagranie z mikrofonu</source>
         <translation>microphone recording</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_files.cpp" line="43"/>
+        <location filename="../src/app/main_window_files.cpp" line="47"/>
         <source>Nie można nagrać dźwięku: %1</source>
         <translation>Cannot record sound: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_files.cpp" line="52"/>
+        <location filename="../src/app/main_window_files.cpp" line="56"/>
         <source>&amp;Nagraj 1 s z mikrofonu</source>
         <translation>&amp;Record 1 s from the microphone</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_files.cpp" line="75"/>
+        <location filename="../src/app/main_window_files.cpp" line="79"/>
         <source>Nagrywanie: %1 s...</source>
         <translation>Recording: %1 s...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="62"/>
+        <location filename="../src/app/main_window_files.cpp" line="108"/>
+        <source>Przywrócić lekcję sprzed awarii?</source>
+        <translation>Restore the lesson from before the crash?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_files.cpp" line="112"/>
+        <source>Program nie zakończył pracy poprawnie. Lekcja z niezapisanymi zmianami została zachowana %1.</source>
+        <translation>The program did not end properly. The lesson with unsaved changes was kept %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_files.cpp" line="115"/>
+        <source>Program nie zakończył pracy poprawnie. Lekcja „%1” z niezapisanymi zmianami została zachowana %2.</source>
+        <translation>The program did not end properly. The lesson “%1” with unsaved changes was kept %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_files.cpp" line="118"/>
+        <source>Przywróć</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_files.cpp" line="119"/>
+        <source>Odrzuć</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_desktop.cpp" line="63"/>
         <source>D&amp;rukuj...</source>
         <translation>P&amp;rint...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="63"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="64"/>
         <source>Pełny &amp;ekran</source>
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="64"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="65"/>
         <source>&amp;Prezentacja</source>
         <translation>Pr&amp;esentation</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="66"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="67"/>
         <source>Obraz dwa razy większy, z grubszymi liniami i większymi napisami, na pełnym ekranie</source>
         <translation>The picture twice as large, with thicker lines and larger texts, on the full screen</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="67"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="68"/>
         <source>&amp;Podręcznik</source>
         <translation>&amp;Manual</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_desktop.cpp" line="84"/>
+        <location filename="../src/app/main_window_desktop.cpp" line="85"/>
         <source>Nie można wydrukować obrazu.</source>
         <translation>The picture cannot be printed.</translation>
     </message>
@@ -1064,22 +1094,22 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::Microphone</name>
     <message>
-        <location filename="../src/app/media/source_input.cpp" line="38"/>
+        <location filename="../src/app/media/source_input.cpp" line="39"/>
         <source>Brak urządzenia do nagrywania dźwięku</source>
         <translation>No sound recording device</translation>
     </message>
     <message>
-        <location filename="../src/app/media/source_input.cpp" line="49"/>
+        <location filename="../src/app/media/source_input.cpp" line="50"/>
         <source>Urządzenie „%1” nie nagrywa w żadnym znanym formacie</source>
         <translation>The device “%1” records in no format the program knows</translation>
     </message>
     <message>
-        <location filename="../src/app/media/source_input.cpp" line="87"/>
+        <location filename="../src/app/media/source_input.cpp" line="88"/>
         <source>Urządzenie „%1” nie dało żadnego dźwięku</source>
         <translation>The device “%1” gave no sound</translation>
     </message>
     <message>
-        <location filename="../src/app/media/source_input.cpp" line="89"/>
+        <location filename="../src/app/media/source_input.cpp" line="90"/>
         <source>Nie można otworzyć urządzenia „%1”</source>
         <translation>Cannot open the device “%1”</translation>
     </message>
@@ -1300,27 +1330,27 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::SoundPlayer</name>
     <message>
-        <location filename="../src/app/media/sink_output.cpp" line="100"/>
+        <location filename="../src/app/media/sink_output.cpp" line="125"/>
         <source>Brak urządzenia do odtwarzania dźwięku</source>
         <translation>There is no device to play sound</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sink_output.cpp" line="102"/>
+        <location filename="../src/app/media/sink_output.cpp" line="127"/>
         <source>Urządzenie „%1” nie odtwarza dźwięku 44,1 ani 48 kHz</source>
         <translation>The device “%1” plays neither 44.1 nor 48 kHz sound</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sink_output.cpp" line="105"/>
+        <location filename="../src/app/media/sink_output.cpp" line="130"/>
         <source>Nie można otworzyć urządzenia „%1”</source>
         <translation>Cannot open the device “%1”</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sink_output.cpp" line="107"/>
+        <location filename="../src/app/media/sink_output.cpp" line="133"/>
         <source>Urządzenie „%1” przestało odtwarzać</source>
         <translation>The device “%1” stopped playing</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sink_output.cpp" line="108"/>
+        <location filename="../src/app/media/sink_output.cpp" line="136"/>
         <source>Dźwięk wróci po ponownym uruchomieniu programu</source>
         <translation>Sound will come back when the program is restarted</translation>
     </message>
@@ -1398,114 +1428,115 @@ and a click on a bar to change that harmonic.
     <name>fourier::TF_FFT</name>
     <message>
         <location filename="../src/app/lesson_files.cpp" line="83"/>
-        <location filename="../src/app/lesson_files.cpp" line="223"/>
-        <location filename="../src/app/tf_fft_controls.cpp" line="102"/>
+        <location filename="../src/app/lesson_files.cpp" line="248"/>
+        <location filename="../src/app/main_window_files.cpp" line="108"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="115"/>
         <source>Transformacja Fouriera</source>
         <translation>Fourier transform</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="103"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="116"/>
         <source>Widmo sygnału</source>
         <translation>Signal spectrum</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="104"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="117"/>
         <source>Ustawia okres sinusoidy</source>
         <translation>Sets the sine&apos;s period</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="105"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="118"/>
         <source>Okres sinusoidy</source>
         <translation>Sine period</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="114"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="129"/>
         <source>Sinus</source>
         <translation>Sine</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="115"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="130"/>
         <source>Sinusoida</source>
         <translation>Sine wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="116"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="131"/>
         <source>Prostok</source>
         <translation>Square</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="117"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="132"/>
         <source>Fala prostokątna</source>
         <translation>Square wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="118"/>
-        <location filename="../src/app/tf_fft_controls.cpp" line="119"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="133"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="134"/>
         <source>Impulsy</source>
         <translation>Impulses</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="120"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="135"/>
         <source>Pił&amp;a</source>
         <translation>S&amp;awtooth</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="121"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="136"/>
         <source>Fala piłokształtna</source>
         <translation>Sawtooth wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="122"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="137"/>
         <source>&amp;Trójkąt</source>
         <translation>&amp;Triangle</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="123"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="138"/>
         <source>Fala trójkątna</source>
         <translation>Triangle wave</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="124"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="144"/>
         <source>Dzielnik &amp;256</source>
         <translation>Divides &amp;256</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="125"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="145"/>
         <source>Okres generatora tylko z dzielników 256 (4, 8 … 256): bez przecieku widma</source>
         <translation>The generator&apos;s period only from the divisors of 256 (4, 8 … 256): no spectral leakage</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="126"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="146"/>
         <source>&amp;Zeruj</source>
         <translation>&amp;Zero</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="127"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="147"/>
         <source>Zeruje funkcje</source>
         <translation>Resets the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="128"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="148"/>
         <source>&amp;Dodaj sin</source>
         <translation>A&amp;dd sine</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="129"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="149"/>
         <source>Dodaje sinusoide do funkcji</source>
         <translation>Adds the sine wave to the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="130"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="150"/>
         <source>Dodaj &amp;szum</source>
         <translation>Add noi&amp;se</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="131"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="151"/>
         <source>Dodaje szum do funkcji</source>
         <translation>Adds noise to the signal</translation>
     </message>
     <message>
-        <location filename="../src/app/tf_fft_controls.cpp" line="132"/>
+        <location filename="../src/app/tf_fft_controls.cpp" line="152"/>
         <source>Klikaj na transformacie</source>
         <translation>Click on the spectrum</translation>
     </message>

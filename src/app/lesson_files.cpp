@@ -85,7 +85,10 @@ QString LessonFiles::Title() const {
   return QStringLiteral("%1[*] — %2").arg(QFileInfo(path_).fileName(), program);
 }
 
-void LessonFiles::Refresh() { window_->setWindowModified(Modified()); }
+void LessonFiles::Refresh() {
+  window_->setWindowModified(Modified());
+  emit changed();
+}
 
 QStringList LessonFiles::Recent() const { return QSettings().value(QLatin1String(kRecentKey)).toStringList(); }
 
@@ -213,6 +216,28 @@ bool LessonFiles::SaveTo(const QString& path) {
   path_ = path;
   saved_ = lesson;
   Remember(path);
+  Refresh();
+  emit titleChanged();
+  return true;
+}
+
+bool LessonFiles::OpenRecovered(const QString& kept, const QString& source) {
+  auto read = ReadOpenedFile(kept);
+  const auto* opened = std::get_if<OpenedFile>(&read);
+  if (opened == nullptr || opened->What != OpenedFile::Kind::Lesson) {
+    ReportMessage(opened == nullptr ? std::get<QString>(read) : OpenFailureText(kept, tr("to nie jest lekcja")));
+    return false;
+  }
+  if (!Show(opened->LessonRead, kept)) return false;
+  // The lesson's own file, as it stands now, is what the changes are measured against.
+  path_ = source;
+  saved_.reset();
+  if (!source.isEmpty()) {
+    auto own = ReadOpenedFile(source);
+    if (const auto* file = std::get_if<OpenedFile>(&own); file != nullptr && file->What == OpenedFile::Kind::Lesson) {
+      saved_ = file->LessonRead;
+    }
+  }
   Refresh();
   emit titleChanged();
   return true;

@@ -54,19 +54,26 @@ class LessonFiles : public QObject {
   // Before the window closes: asks about unsaved changes (Zapisz, Odrzuć, Anuluj); returns
   // whether it may close.
   bool MayClose();
+  // Shows the lesson an ended run kept (app/lesson_recovery.hpp) as one step, as a change to
+  // `source`, the lesson's own file then (none when empty). Returns whether it is shown.
+  bool OpenRecovered(const QString& kept, const QString& source);
+
+  // The lesson as a file keeps it: the document, the generator and the view.
+  SavedLesson Current() const;
 
  signals:
   // The title or its mark may have changed.
   void titleChanged();
   // A file set the chart's view.
   void viewTaken();
+  // The lesson may differ from what it was: an action, a step undone or redone, the generator.
+  void changed();
 
  public slots:
   // Looks again whether the lesson differs from its file.
   void Refresh();
 
  private:
-  SavedLesson Current() const;
   // Shows the document with `lesson`'s generator and view as one step; a refusal is reported.
   bool Show(const SavedLesson& lesson, const QString& path);
   void Remember(const QString& path);

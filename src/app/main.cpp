@@ -7,6 +7,7 @@
 #include "app/app_identity.hpp"
 #include "app/command_line.hpp"
 #include "app/display_guard.hpp"
+#include "app/first_frame.hpp"
 #include "app/language.hpp"
 #include "app/main_window.hpp"
 #include "app/process_setup.hpp"
@@ -36,10 +37,16 @@ int main(int argc, char* argv[]) {
 
   fourier::MainWindow window;  // the one window, for as long as the program runs
   window.Restore();
+  window.KeepLessonSafe(fourier::LessonRecovery::DefaultFolder());
   window.show();
-  // Once the window is up, so that a recording's span dialog or a refusal opens over it.
+  // Once the window is up, so that a recording's span dialog, a refusal or the offer of a lesson
+  // kept from a crash opens over it. A file named on the command line is what the user asked
+  // for now: the kept lesson waits for the next plain start.
   if (!command.file.isEmpty()) {
     QTimer::singleShot(0, &window, [&window, file = command.file] { window.OpenPath(file); });
+  } else {
+    // After the window's first frame: a box shown before it stayed black under a window manager.
+    fourier::AfterFirstFrame(window.Form->Ramka, [&window] { window.OfferRecovery(); });
   }
   return application.exec();
 }

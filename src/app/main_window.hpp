@@ -15,6 +15,7 @@
 
 #include "app/harmonic_table.hpp"
 #include "app/lesson_files.hpp"
+#include "app/lesson_recovery.hpp"
 #include "app/lesson_panel.hpp"
 #include "app/microphone.hpp"
 #include "app/sound_player.hpp"
@@ -120,6 +121,14 @@ class MainWindow : public QMainWindow {
 
   // Opens a file of any kind the program reads (the command line's, a dropped one).
   bool OpenPath(const QString& path);
+
+  // Keeps the lesson safe in `folder` from now on (app/lesson_recovery.hpp); the program does,
+  // the tests only where they say so.
+  void KeepLessonSafe(const QString& folder);
+  LessonRecovery* Recovery = nullptr;  // while the lesson is kept safe
+  // Offers back the newest lesson an ended run left in the folder (after KeepLessonSafe):
+  // Przywróć shows it, Odrzuć forgets it, a box closed otherwise keeps it for the next start.
+  void OfferRecovery();
 
   // Loads the media module and looks at the sound devices (once), then shows what can be
   // played, recorded, exported and printed. The window does it after its first frame, and

@@ -4,7 +4,11 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -89,6 +93,40 @@ bool MainWindow::OpenPath(const QString& path) {
   bool opened = false;
   RunGuarded([&] { opened = Files->Open(path); });
   return opened;
+}
+
+void MainWindow::KeepLessonSafe(const QString& folder) {
+  delete Recovery;
+  Recovery = new LessonRecovery(*Files, folder, this);
+}
+
+void MainWindow::OfferRecovery() {
+  if (Recovery == nullptr) return;
+  const std::vector<LessonRecovery::Left> left = LessonRecovery::LeftBehind(Recovery->Folder());
+  if (left.empty()) return;
+  const LessonRecovery::Left& newest = left.front();
+  QMessageBox box(QMessageBox::Question, TF_FFT::tr("Transformacja Fouriera"), tr("Przywrócić lekcję sprzed awarii?"),
+                  QMessageBox::NoButton, this);
+  const QString when = QLocale().toString(newest.Written, QLocale::ShortFormat);
+  box.setInformativeText(newest.Source.isEmpty()
+                             ? tr("Program nie zakończył pracy poprawnie. Lekcja z niezapisanymi zmianami "
+                                  "została zachowana %1.")
+                                   .arg(when)
+                             : tr("Program nie zakończył pracy poprawnie. Lekcja „%1” z niezapisanymi zmianami "
+                                  "została zachowana %2.")
+                                   .arg(QFileInfo(newest.Source).fileName(), when));
+  QPushButton* restore = box.addButton(tr("Przywróć"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(tr("Odrzuć"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(restore);
+  box.exec();
+  if (box.clickedButton() == restore) {
+    bool shown = false;
+    RunGuarded([&] { shown = Files->OpenRecovered(newest.Lesson, newest.Source); });
+    if (shown) Recovery->Keep();  // this run's own copy before the ended run's goes
+    LessonRecovery::Forget(newest);
+  } else if (box.clickedButton() == discard) {
+    LessonRecovery::Forget(newest);
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
