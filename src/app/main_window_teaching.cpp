@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -241,6 +242,10 @@ void MainWindow::MakeRoomFor(QDockWidget* dock, bool shown) {
            dockWidgetArea(other) == dockWidgetArea(dock);
   });
   if (first) room += style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  // The window's least size counts the panels shown: this one goes before the window shrinks
+  // (the dock's own action hides it only after telling), and the least size follows at once.
+  if (!shown) dock->hide();
+  layout()->activate();
   resize(width() + (shown ? room : -room), height());
 }
 

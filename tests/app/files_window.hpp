@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -47,6 +51,37 @@ std::shared_ptr<Awaited> WhenOpen(std::function<void(Dialog&)> drive,
     drive(*dialog);
   });
   return awaited;
+}
+
+// Chooses `path` in a file dialog as a user does, by its folder and the name typed into the
+// dialog's name field, and accepts once the dialog itself names that file, as it will return it.
+// (QFileDialog::selectFile leaves the name field alone while the field has the focus, so the
+// dialog could return its suggested name instead.) A dialog that never gets there is a failure,
+// and is closed, so that the test ends.
+inline void Choose(QFileDialog& dialog, const QString& path, int triesLeft = 200) {
+  const QFileInfo file(path);
+  if (dialog.directory().absolutePath() != file.absolutePath()) dialog.setDirectory(file.absolutePath());
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (name == nullptr) {
+    ADD_FAILURE() << "the dialog has no name field";
+    dialog.reject();
+    return;
+  }
+  if (name->text() != file.fileName()) name->setText(file.fileName());
+  if (dialog.selectedFiles() == QStringList{file.absoluteFilePath()}) {
+    static_cast<QDialog&>(dialog).accept();  // QFileDialog::accept, public in QDialog
+    return;
+  }
+  if (triesLeft == 0) {
+    ADD_FAILURE() << "the dialog does not take " << path.toStdString() << ": it names "
+                  << dialog.selectedFiles().join(QStringLiteral(", ")).toStdString();
+    dialog.reject();
+    return;
+  }
+  QPointer<QFileDialog> open(&dialog);
+  QTimer::singleShot(10, [open, path, triesLeft] {
+    if (open) Choose(*open, path, triesLeft - 1);
+  });
 }
 
 // Clicks the message box's button of this text.

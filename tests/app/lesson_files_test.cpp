@@ -28,6 +28,7 @@ namespace fourier {
 namespace {
 
 using testing_support::Answer;
+using testing_support::Choose;
 using testing_support::FilesWindowTest;
 using testing_support::Settle;
 using testing_support::WhenOpen;
@@ -118,10 +119,7 @@ TEST_F(LessonFilesTest, TheMenuOpensTheFileChosenInItsDialog) {
   form->Otworz(Extremes(), {}, ChartView::Decibel);
   ASSERT_TRUE(main->Files->SaveTo(path));
   QTest::mouseClick(form->Kl_zero, Qt::LeftButton);
-  const auto seen = WhenOpen<QFileDialog>([path](QFileDialog& dialog) {
-    dialog.selectFile(path);
-    static_cast<QDialog&>(dialog).accept();  // QFileDialog::accept, public in QDialog
-  });
+  const auto seen = WhenOpen<QFileDialog>([path](QFileDialog& dialog) { Choose(dialog, path); });
   QTest::keySequence(main->windowHandle(), QKeySequence::Open);
   Settle();
   EXPECT_TRUE(seen->seen);
@@ -188,10 +186,7 @@ TEST_F(LessonFilesTest, ClosingWithUnsavedChangesAsks) {
   // "Zapisz" without a file asks where, and closes once it is saved.
   const QString path = Path("przy zamknięciu.fourier");
   WhenOpen<QMessageBox>([path](QMessageBox& box) {
-    WhenOpen<QFileDialog>([path](QFileDialog& dialog) {
-      dialog.selectFile(path);
-      static_cast<QDialog&>(dialog).accept();  // QFileDialog::accept, public in QDialog
-    });
+    WhenOpen<QFileDialog>([path](QFileDialog& dialog) { Choose(dialog, path); });
     Answer(box, "Zapisz");
   });
   main->close();
