@@ -6,6 +6,7 @@ set(FOURIER_CORE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/platform/shortest_double_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/web/web_canvas_test.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/web/web_canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/state/document_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dsp/float_route_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dsp/wav_bytes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dsp/fft_test.cpp

@@ -409,9 +409,14 @@ and a click on a bar to change that harmonic.
         <translation>Lesson “%1” skipped: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/guided_lessons.cpp" line="35"/>
+        <location filename="../src/session/lesson.cpp" line="212"/>
         <source>plik jest za duży</source>
         <translation>the file is too large</translation>
+    </message>
+    <message>
+        <location filename="../src/session/lesson.cpp" line="217"/>
+        <source>plik jest zagnieżdżony zbyt głęboko</source>
+        <translation>the file is nested too deeply</translation>
     </message>
     <message>
         <location filename="../src/app/guided_lessons.cpp" line="39"/>

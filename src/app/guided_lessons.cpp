@@ -7,12 +7,6 @@
 #include <QStandardPaths>
 
 namespace fourier {
-namespace {
-
-// A lesson is a few kilobytes; anything much larger is no lesson.
-constexpr qint64 kLargestLesson = 1 << 20;
-
-}  // namespace
 
 QString LessonText(const std::string& text) {
   return QCoreApplication::translate("fourier::Lesson", text.c_str());
@@ -31,16 +25,13 @@ FoundLessons LoadLessons(const QStringList& folders) {
     const QDir dir(folder);
     for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
       QFile file(info.filePath());
-      if (info.size() > kLargestLesson) {
-        found.Problems << LessonFault(info.fileName(), {FOURIER_TRANSLATE_NOOP("fourier::Lesson", "plik jest za duży"), 0, {}});
-        continue;
-      }
       if (!file.open(QIODevice::ReadOnly)) {
         found.Problems << LessonFault(info.fileName(), {FOURIER_TRANSLATE_NOOP("fourier::Lesson", "nie można go odczytać (%2)"), 0,
                                                            file.errorString().toStdString()});
         continue;
       }
-      const QByteArray text = file.readAll();
+      // A byte more than a lesson may hold is enough for the reader to refuse a larger file.
+      const QByteArray text = file.read(static_cast<qint64>(kLargestLesson) + 1);
       auto parsed = ParseLesson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
       if (auto* lesson = std::get_if<Lesson>(&parsed)) {
         found.Lessons.push_back(std::move(*lesson));

@@ -4,11 +4,22 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <string>
+
+#include "platform/shortest_double.hpp"
 
 namespace fourier {
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("fourier::Files", text); }
+
+// A number of the file, in the fewest digits that read back as it: a version of
+// 1.0000000000000002 is not 1, nor a count of 1234567 1.23457e+06.
+QString NumberText(double value) {
+  std::string text;
+  AppendShortest(text, value);
+  return QString::fromStdString(text);
+}
 
 QJsonArray ArrayOf(const StringList& list) {
   QJsonArray array;
@@ -56,13 +67,20 @@ QString ProblemText(const LessonProblem& problem) {
   switch (problem.What) {
     case Kind::NotALesson: return Tr(QT_TRANSLATE_NOOP("fourier::Files", "to nie jest plik lekcji programu Fourier"));
     case Kind::NewerVersion:
-      return Tr(QT_TRANSLATE_NOOP("fourier::Files", "plik zapisała nowsza wersja programu (format %1, ten program czyta format %2)"))
-          .arg(problem.Number)
+      return Tr(QT_TRANSLATE_NOOP("fourier::Files",
+                                  "plik zapisała nowsza wersja programu (format %1, ten program czyta format %2)"))
+          .arg(NumberText(problem.Number))
           .arg(kLessonVersion);
-    case Kind::BadVersion: return Tr(QT_TRANSLATE_NOOP("fourier::Files", "nieprawidłowa wersja formatu: %1")).arg(problem.Number);
+    case Kind::BadVersion:
+      return Tr(QT_TRANSLATE_NOOP("fourier::Files", "nieprawidłowa wersja formatu: %1"))
+          .arg(NumberText(problem.Number));
     case Kind::Missing: return Tr(QT_TRANSLATE_NOOP("fourier::Files", "brak pola „%1”")).arg(path);
     case Kind::WrongType: return Tr(QT_TRANSLATE_NOOP("fourier::Files", "pole „%1” ma niewłaściwy typ")).arg(path);
-    case Kind::WrongCount: return Tr(QT_TRANSLATE_NOOP("fourier::Files", "pole „%1” ma %2 wartości zamiast %3")).arg(path).arg(problem.Number).arg(kLessonValues);
+    case Kind::WrongCount:
+      return Tr(QT_TRANSLATE_NOOP("fourier::Files", "pole „%1” ma %2 wartości zamiast %3"))
+          .arg(path)
+          .arg(NumberText(problem.Number))
+          .arg(kLessonValues);
     case Kind::NotANumber:
       return Tr(QT_TRANSLATE_NOOP("fourier::Files", "wartość %1 pola „%2” nie jest liczbą zapisaną 16 cyframi szesnastkowymi")).arg(problem.Index).arg(path);
     case Kind::NotFinite: return Tr(QT_TRANSLATE_NOOP("fourier::Files", "wartość %1 pola „%2” nie jest liczbą skończoną")).arg(problem.Index).arg(path);

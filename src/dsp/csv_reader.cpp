@@ -18,12 +18,14 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-std::vector<std::string_view> Fields(std::string_view line, char separator) {
-  std::vector<std::string_view> fields;
-  for (std::size_t from = 0;;) {
+// Calls visit(k, field) for the line's fields k = 0, 1, ..., trimmed, and returns their count.
+// Nothing is kept: a line of a million commas costs no more memory than a line of one field.
+template <class Visit>
+std::size_t ForEachField(std::string_view line, char separator, Visit&& visit) {
+  for (std::size_t k = 0, from = 0;; ++k) {
     const std::size_t at = line.find(separator, from);
-    fields.push_back(Trimmed(line.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from)));
-    if (at == std::string_view::npos) return fields;
+    visit(k, Trimmed(line.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from)));
+    if (at == std::string_view::npos) return k + 1;
     from = at + 1;
   }
 }
@@ -40,7 +42,11 @@ std::optional<Number> NumberOf(std::string_view field, bool decimalComma) {
   }
   const char* begin = text.data();
   const char* end = begin + text.size();
-  if (begin != end && *begin == '+') ++begin;
+  // from_chars reads a minus but no plus: one plus is taken off, and no other sign may follow.
+  if (begin != end && *begin == '+') {
+    ++begin;
+    if (begin != end && (*begin == '-' || *begin == '+')) return std::nullopt;
+  }
   if (begin == end) return std::nullopt;
   Number number;
   const auto [ptr, error] = std::from_chars(begin, end, number.value);
@@ -99,28 +105,28 @@ std::variant<std::vector<double>, CsvProblem> ReadCsvValues(std::string_view tex
                          : first.find('\t') != std::string_view::npos ? '\t'
                                                                       : ',';
   const bool decimalComma = separator != ',';
-  const std::vector<std::string_view> head = Fields(first, separator);
   bool header = false;
-  for (const std::string_view field : head) header = header || !NumberOf(field, decimalComma);
+  std::size_t found = std::string_view::npos;  // the last field named "value"
+  const std::size_t columns = ForEachField(first, separator, [&](std::size_t k, std::string_view field) {
+    header = header || !NumberOf(field, decimalComma);
+    if (field == "value") found = k;
+  });
   std::size_t column = 0;
   if (header) {
-    std::size_t found = head.size();
-    for (std::size_t k = 0; k < head.size(); ++k) {
-      if (head[k] == "value") found = k;
-    }
-    if (found == head.size() && head.size() != 1) return CsvProblem{Kind::NoValueColumn, lines.front().number};
-    column = found == head.size() ? 0 : found;
-  } else if (head.size() != 1) {
+    if (found == std::string_view::npos && columns != 1) return CsvProblem{Kind::NoValueColumn, lines.front().number};
+    column = found == std::string_view::npos ? 0 : found;
+  } else if (columns != 1) {
     return CsvProblem{Kind::NoValueColumn, lines.front().number};
   }
 
   std::vector<double> values;
   for (std::size_t k = header ? 1 : 0; k < lines.size(); ++k) {
-    const std::vector<std::string_view> fields = Fields(lines[k].text, separator);
-    if (fields.size() != head.size()) {
-      return CsvProblem{Kind::WrongFieldCount, lines[k].number, static_cast<int64_t>(fields.size())};
-    }
-    const std::optional<Number> value = NumberOf(fields[column], decimalComma);
+    std::string_view field;
+    const std::size_t count = ForEachField(lines[k].text, separator, [&](std::size_t j, std::string_view f) {
+      if (j == column) field = f;
+    });
+    if (count != columns) return CsvProblem{Kind::WrongFieldCount, lines[k].number, static_cast<int64_t>(count)};
+    const std::optional<Number> value = NumberOf(field, decimalComma);
     if (!value) return CsvProblem{Kind::NotANumber, lines[k].number};
     if (!value->finite) return CsvProblem{Kind::NotFinite, lines[k].number};
     values.push_back(value->value);

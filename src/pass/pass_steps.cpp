@@ -61,7 +61,13 @@ void PlotMiddleBand(PaintContext& ctx) { Plot(ctx, ctx.Layout.MiddleBand(), ctx.
 SpectrumChart MeasureChart(PaintContext& ctx) {
   SpectrumChart chart;
   chart.BinCount = ctx.BinCount;
-  BarAmplitudes(ChartSpectrum(ctx), ctx.BinCount, ctx.Wave);
+  if (ctx.Form.Zeroed) {
+    // Spectrum holds the signal untransformed (ones after "Zeruj"): no harmonic to show in any
+    // view, as the readout reads none, rather than the phase and level of those samples.
+    for (Int32 i = 2; i <= ctx.BinCount; i += 1) ctx.Wave[i] = 0;
+  } else {
+    BarAmplitudes(ChartSpectrum(ctx), ctx.BinCount, ctx.Wave);
+  }
   chart.Scale = ScaleChart(PeakAmplitudeOf(ctx.Wave, ctx.BinCount), ctx.Layout.AreaHeight, /*flat=*/ctx.Form.Zeroed);
   ctx.PeakAmplitude = chart.Scale.PeakAmplitude;
   ctx.AmplitudeScale = chart.Scale.AmplitudeScale;

@@ -24,9 +24,9 @@ void PlotTopBand(PaintContext& ctx);
 void PlotMiddleBand(PaintContext& ctx);
 
 // Works out, from Spectrum and without drawing, what the chart shows: the bar amplitudes into
-// Wave[2..BinCount], PeakAmplitude, AmplitudeScale (0 while Zeroed or when every amplitude is
-// 0) and the geometry, and returns them (without labels). EOverflow when an amplitude or the scale
-// overflows a double.
+// Wave[2..BinCount] (every one 0 while Zeroed), PeakAmplitude, AmplitudeScale (0 while Zeroed or
+// when every amplitude is 0) and the geometry, and returns them (without labels). EOverflow when
+// an amplitude or the scale overflows a double.
 SpectrumChart MeasureChart(PaintContext& ctx);
 
 // The spectrum the chart shows: Spectrum, or while a window other than the rectangular one is

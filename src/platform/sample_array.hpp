@@ -4,6 +4,7 @@
 // and Spectrum and the pass's Wave are of this type; only elements 1..256 carry data.
 
 #include <array>
+#include <cstring>
 
 #include "platform/checked_int.hpp"
 
@@ -22,6 +23,11 @@ class TSampleArray {
   double& Unchecked(int32_t i) noexcept { return elements_[i - 1]; }
 
   friend bool operator==(const TSampleArray&, const TSampleArray&) = default;
+
+  // Whether all 512 elements have the same 64 bits as other's: -0 is not +0, a NaN is itself.
+  bool SameBitsAs(const TSampleArray& other) const noexcept {
+    return std::memcmp(elements_.data(), other.elements_.data(), sizeof elements_) == 0;
+  }
 
  private:
   static std::size_t Offset(Int32 i) {

@@ -1,6 +1,8 @@
 #include "session/challenge.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -21,6 +23,39 @@ double LargestAmplitude(const TSampleArray& spectrum) {
   for (int h = 1; h <= kHarmonics; ++h) largest = std::max(largest, HarmonicAmplitude(spectrum, h));
   return largest;
 }
+
+// Samples 1..256 times 2^-Exponent, which brings the largest magnitude into [0.5, 1): exact
+// (bar results below the normal range), and whatever the samples, their squares' sum and their
+// transform then fit a double. Exponent is 0 for samples all 0.
+struct Scaled {
+  TSampleArray Samples;
+  int Exponent = 0;
+};
+Scaled ScaledOf(const TSampleArray& samples) {
+  double largest = 0;
+  for (int i = 1; i <= kSamples; ++i) largest = std::max(largest, std::abs(samples[i]));
+  Scaled scaled;
+  std::frexp(largest, &scaled.Exponent);
+  for (int i = 1; i <= kSamples; ++i) scaled.Samples[i] = std::ldexp(samples[i], -scaled.Exponent);
+  return scaled;
+}
+
+double RootSumOfSquares(const TSampleArray& samples) {
+  double sum = 0;
+  for (int i = 1; i <= kSamples; ++i) sum += samples[i] * samples[i];
+  return std::sqrt(sum);
+}
+
+// a 2^e, for a >= 0, clamped to the largest double.
+double Times2To(double a, int e) {
+  int exponent = 0;
+  std::frexp(a, &exponent);
+  if (a > 0 && exponent + e > std::numeric_limits<double>::max_exponent) return std::numeric_limits<double>::max();
+  return std::ldexp(a, e);
+}
+
+// Whether a 2^e > b, for a, b >= 0, scaling only down so that nothing overflows.
+bool Above(double a, int e, double b) { return e >= 0 ? a > std::ldexp(b, -e) : std::ldexp(a, e) > b; }
 
 }  // namespace
 
@@ -79,22 +114,29 @@ Document ChallengeStart(const ChallengeTarget& target) {
 }
 
 ChallengeScore ScoreOf(const Document& document, const ChallengeTarget& target) {
+  // Worked on the difference and the target each scaled by a power of two: a signal of any
+  // finite size (a harmonic typed as 1e155) has a finite score, and one of subnormal samples a
+  // true one. The difference of a finite signal and a target of a few units is finite.
+  TSampleArray difference;
+  for (int i = 1; i <= kSamples; ++i) difference[i] = document.Signal[i] - target.Signal.Signal[i];
+  const Scaled error = ScaledOf(difference);
+  const Scaled energy = ScaledOf(target.Signal.Signal);
   ChallengeScore score;
-  double error = 0, energy = 0;
-  for (int i = 1; i <= kSamples; ++i) {
-    const double difference = document.Signal[i] - target.Signal.Signal[i];
-    error += difference * difference;
-    energy += target.Signal.Signal[i] * target.Signal.Signal[i];
+  const double rootOfEnergy = RootSumOfSquares(energy.Samples);
+  if (rootOfEnergy > 0) {
+    score.ErrorPercent =
+        Times2To(100 * (RootSumOfSquares(error.Samples) / rootOfEnergy), error.Exponent - energy.Exponent);
   }
-  score.ErrorPercent = energy > 0 ? 100 * std::sqrt(error / energy) : 0;
   score.Solved = score.ErrorPercent < kSolvedPercent;
-  TSampleArray transform = document.Signal;
+  // The transform is linear: the scaled difference's harmonics are the harmonics' differences,
+  // scaled alike.
+  TSampleArray transform = error.Samples;
   RealFFT(transform, kSamples / 2, +1);
   const double largest = LargestAmplitude(target.Signal.Spectrum);
   for (int h = 1; h <= kHarmonics; ++h) {
-    const double re = transform[2 * h + 1] - target.Signal.Spectrum[2 * h + 1];
-    const double im = transform[2 * h + 2] - target.Signal.Spectrum[2 * h + 2];
-    if (std::hypot(re, im) > kWrongShare * largest) score.Wrong.push_back(h);
+    if (Above(std::hypot(transform[2 * h + 1], transform[2 * h + 2]), error.Exponent, kWrongShare * largest)) {
+      score.Wrong.push_back(h);
+    }
   }
   return score;
 }

@@ -30,12 +30,13 @@ ChallengeTarget TargetFor(int level, uint64_t seed);
 Document ChallengeStart(const ChallengeTarget& target);
 
 struct ChallengeScore {
-  double ErrorPercent = 0;  // RMS of (signal - target) in % of the target's RMS
+  double ErrorPercent = 0;  // RMS of (signal - target) in % of the target's RMS (at most the largest double)
   std::vector<int> Wrong;   // harmonics more than 5 % of the target's largest off
   bool Solved = false;      // under 2 %
 };
 
-// How far a document's signal is from the target. 0 exactly for the target's own signal.
+// How far a document's signal is from the target, finite for any finite signal. 0 exactly for
+// the target's own signal.
 ChallengeScore ScoreOf(const Document& document, const ChallengeTarget& target);
 
 }  // namespace fourier

@@ -14,12 +14,76 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The number of bytes of the UTF-8 character text starts with; 0 for a byte that starts none.
+std::size_t CharacterLength(std::string_view text) {
+  const auto byte = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+  const auto follows = [&](std::size_t k, unsigned low, unsigned high) { return byte(k) >= low && byte(k) <= high; };
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return follows(1, 0x80, 0xBF) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    // Neither an overlong form (E0) nor a surrogate (ED).
+    const bool second = lead == 0xE0   ? follows(1, 0xA0, 0xBF)
+                        : lead == 0xED ? follows(1, 0x80, 0x9F)
+                                       : follows(1, 0x80, 0xBF);
+    return second && follows(2, 0x80, 0xBF) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const bool second = lead == 0xF0   ? follows(1, 0x90, 0xBF)
+                        : lead == 0xF4 ? follows(1, 0x80, 0x8F)
+                                       : follows(1, 0x80, 0xBF);
+    return second && follows(2, 0x80, 0xBF) && follows(3, 0x80, 0xBF) ? 4 : 0;
+  }
+  return 0;
+}
+
+// The first `characters` characters of text, then "…" where it goes on, on one line of valid
+// UTF-8: a byte that starts no character and a control character each become U+FFFD. A file's
+// names and values are quoted so: they may be a mebibyte long, or anything but text.
+std::string Excerpt(std::string_view text, std::size_t characters) {
+  std::string out;
+  std::size_t taken = 0;
+  for (std::size_t at = 0; at < text.size(); ++taken) {
+    if (taken == characters) return out + "…";
+    const std::size_t length = CharacterLength(text.substr(at));
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const bool control = (length == 1 && (lead < 0x20 || lead == 0x7F)) ||
+                         (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0);
+    if (length == 0 || control) {
+      out += "\uFFFD";
+      at += std::max<std::size_t>(length, 1);
+    } else {
+      out.append(text.substr(at, length));
+      at += length;
+    }
+  }
+  return out;
+}
+
+// A name or value quoted in a reason, and the parser's words about a fault, in characters.
+constexpr std::size_t kQuoted = 40;
+constexpr std::size_t kParserWords = 200;
+
+// Containers within containers, the lesson's own object counted. A lesson needs six (the
+// lesson, its steps, a step, "until", "phase_away" and a list of harmonics); a file far deeper
+// is no lesson, and a recursive walk of it would overflow the stack.
+constexpr int kDeepest = 32;
+
 struct Fault {
   LessonError Error;
 };
 
-[[noreturn]] void Fail(const char* reason, int step = 0, std::string detail = {}) {
-  throw Fault{{reason, step, std::move(detail)}};
+[[noreturn]] void Fail(const char* reason, int step = 0, std::string_view detail = {}) {
+  throw Fault{{reason, step, Excerpt(detail, kQuoted)}};
+}
+
+// A value as a reason quotes it: a string or a number as written, a list or an object by its
+// brackets alone (never walked).
+std::string Written(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_array()) return "[…]";
+  if (value.is_object()) return "{…}";
+  return value.dump();
 }
 
 // A harmonic 1..127, or a list of them.
@@ -85,8 +149,9 @@ LessonCondition ConditionOf(const Json& until, int step) {
           !value["from"].is_number() || !value["by"].is_number()) {
         bad(name);
       }
-      c.Phase = LessonCondition::PhaseAway{Harmonics(value["harmonic"], step, name).at(0), value["from"].get<double>(),
-                                           value["by"].get<double>()};
+      const std::vector<int> harmonic = Harmonics(value["harmonic"], step, name);
+      if (harmonic.size() != 1) bad(name);  // one harmonic, a number or a list of one
+      c.Phase = LessonCondition::PhaseAway{harmonic.front(), value["from"].get<double>(), value["by"].get<double>()};
     } else {
       Fail(FOURIER_TRANSLATE_NOOP("fourier::Lesson", "krok %1: nieznany warunek „%2”"), step, name);
     }
@@ -121,8 +186,7 @@ Lesson LessonOf(const Json& root) {
       } else if (name == "control") {
         const auto& known = LessonControls();
         if (!value.is_string() || std::find(known.begin(), known.end(), value.get<std::string>()) == known.end()) {
-          Fail(FOURIER_TRANSLATE_NOOP("fourier::Lesson", "krok %1: nieznana kontrolka „%2”"), number,
-               value.is_string() ? value.get<std::string>() : value.dump());
+          Fail(FOURIER_TRANSLATE_NOOP("fourier::Lesson", "krok %1: nieznana kontrolka „%2”"), number, Written(value));
         }
         step.Control = value.get<std::string>();
       } else if (name == "until") {
@@ -144,10 +208,21 @@ bool LessonCondition::Empty() const {
 }
 
 std::variant<Lesson, LessonError> ParseLesson(std::string_view text) {
+  if (text.size() > kLargestLesson) {
+    return LessonError{FOURIER_TRANSLATE_NOOP("fourier::Lesson", "plik jest za duży"), 0, {}};
+  }
+  const Json::parser_callback_t depth = [](int containers, Json::parse_event_t event, Json&) {
+    const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && containers >= kDeepest) {
+      Fail(FOURIER_TRANSLATE_NOOP("fourier::Lesson", "plik jest zagnieżdżony zbyt głęboko"));
+    }
+    return true;
+  };
   try {
-    return LessonOf(Json::parse(text));
+    return LessonOf(Json::parse(text, depth));
   } catch (const Json::exception& failure) {
-    return LessonError{FOURIER_TRANSLATE_NOOP("fourier::Lesson", "to nie jest poprawny JSON (%2)"), 0, failure.what()};
+    return LessonError{FOURIER_TRANSLATE_NOOP("fourier::Lesson", "to nie jest poprawny JSON (%2)"), 0,
+                       Excerpt(failure.what(), kParserWords)};
   } catch (const Fault& fault) {
     return fault.Error;
   }

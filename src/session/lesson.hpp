@@ -22,9 +22,10 @@
 //   "view": "amplitude"|"phase"|"decibel"
 //   "window": "rectangular"|"hann"|"hamming"|"blackman"
 //   "leaks": true|false           the waveform added last does not fit 256 samples whole
-//   "phase_away": {"harmonic": h, "from": degrees, "by": degrees}
+//   "phase_away": {"harmonic": h or [h], "from": degrees, "by": degrees}
 //                                 harmonic h's phase differs from `from` by more than `by`
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,11 +74,18 @@ struct Lesson {
 // "fourier::Lesson"), in which %1 stands for Step and %2 for Detail.
 struct LessonError {
   const char* Reason;
-  int Step = 0;        // 1-based; 0 when the fault is outside the steps
-  std::string Detail;  // the name or the parser's words the reason quotes
+  int Step = 0;  // 1-based; 0 when the fault is outside the steps
+  // The name or value the reason quotes (its first 40 characters) or the parser's words (200),
+  // then "…" where cut; one line of valid UTF-8, U+FFFD standing for a control character or a
+  // byte that starts none.
+  std::string Detail;
 };
 
-// The lesson in `text`, or why it is not one.
+// A lesson is a few kilobytes; a file larger than this is no lesson.
+inline constexpr std::size_t kLargestLesson = std::size_t{1} << 20;
+
+// The lesson in `text`, or why it is not one: every fault of the text is a LessonError, never an
+// exception. Refused: more than kLargestLesson bytes, and containers nested more than 32 deep.
 std::variant<Lesson, LessonError> ParseLesson(std::string_view text);
 
 // What a condition is checked against: the lesson's state as the session has it.

@@ -62,7 +62,7 @@ ChallengeScore Session::Score() const {
   try {
     return ScoreOf(state_, challenge_->Target);
   } catch (const std::exception&) {
-    ChallengeScore far;  // a signal too large to transform is far from any target
+    ChallengeScore far;  // only a signal that is not finite, which no action leaves, has no score
     far.ErrorPercent = 100;
     return far;
   }

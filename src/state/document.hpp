@@ -11,7 +11,11 @@ struct Document {
   TSampleArray Signal;    // the working signal, elements 1..256
   TSampleArray Spectrum;  // its packed forward transform (see dsp/fft.hpp)
 
-  friend bool operator==(const Document&, const Document&) = default;
+  // Bit for bit, as the history keeps a document and a file holds it: a change of no more than
+  // a zero's sign is a change (a step to undo), and a NaN equals itself.
+  friend bool operator==(const Document& a, const Document& b) {
+    return a.Zeroed == b.Zeroed && a.Signal.SameBitsAs(b.Signal) && a.Spectrum.SameBitsAs(b.Spectrum);
+  }
 };
 
 }  // namespace fourier

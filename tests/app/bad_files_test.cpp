@@ -142,6 +142,21 @@ INSTANTIATE_TEST_SUITE_P(
                   Write(p, Json(root));
                 },
                 "plik zapisała nowsza wersja programu (format 2, ten program czyta format 1)"},
+        // Named with every digit it has: shortened, either would name a version that is fine.
+        BadFile{"NewerVersionOfEightDigits", "nowa8.fourier",
+                [](const QString& p) {
+                  QJsonObject root = GoodLesson();
+                  root["version"] = 12345678;
+                  Write(p, Json(root));
+                },
+                "plik zapisała nowsza wersja programu (format 12345678, ten program czyta format 1)"},
+        BadFile{"VersionJustAboveOne", "prawie1.fourier",
+                [](const QString& p) {
+                  QJsonObject root = GoodLesson();
+                  root["version"] = 1.0000000000000002;
+                  Write(p, Json(root));
+                },
+                "nieprawidłowa wersja formatu: 1.0000000000000002"},
         BadFile{"VersionAsText", "wersja.fourier",
                 [](const QString& p) {
                   QJsonObject root = GoodLesson();

@@ -75,13 +75,16 @@ TEST(GuidedLessonWindow, ABrokenLessonFileIsSkippedWithItsReason) {
   write("a-dobra.json", R"({"title": "Dobra", "steps": [{"text": "Czytaj."}]})");
   write("b-zla.json", R"({"title": "Zła", "steps": [{"text": "a", "until": {"kolor": 1}}]})");
   write("c-pusta.json", "");
+  // A lesson but for its size: a title of a mebibyte.
+  write("d-duza.json", (R"({"title": ")" + std::string(1 << 20, 't') + R"(", "steps": [{"text": "a"}]})").c_str());
   const FoundLessons found = LoadLessons({folder.path()});
   ASSERT_EQ(found.Lessons.size(), 1u);
   EXPECT_EQ(found.Lessons[0].Title, "Dobra");
-  ASSERT_EQ(found.Problems.size(), 2);
+  ASSERT_EQ(found.Problems.size(), 3);
   EXPECT_EQ(found.Problems[0], QStringLiteral("Lekcja „b-zla.json” pominięta: krok 1: nieznany warunek „kolor”"));
   EXPECT_TRUE(found.Problems[1].startsWith(QStringLiteral("Lekcja „c-pusta.json” pominięta: to nie jest poprawny JSON")))
       << found.Problems[1].toStdString();
+  EXPECT_EQ(found.Problems[2], QStringLiteral("Lekcja „d-duza.json” pominięta: plik jest za duży"));
 }
 
 // A teacher's texts are shown as written: markup stays text, and nothing it names is loaded.

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "dsp/csv_table.hpp"
@@ -96,6 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"OnlyAHeader", "value\n", {Kind::NoValues}},
         BadCase{"TextAmongTheNumbers", "1\n2\nabc\n4\n", {Kind::NotANumber, 3}},
         BadCase{"HalfANumber", "1\n2.5x\n", {Kind::NotANumber, 2}},
+        // A number has one sign at most: a plus, which from_chars does not read, is taken off
+        // once, and what follows must be a number without one.
+        BadCase{"PlusMinus", "1\n+-1\n", {Kind::NotANumber, 2}},
+        BadCase{"MinusPlus", "1\n-+1\n", {Kind::NotANumber, 2}},
+        BadCase{"PlusPlus", "1\n++1\n", {Kind::NotANumber, 2}},
+        BadCase{"PlusMinusWithADecimalComma", "a;value\n0;+-1,5\n", {Kind::NotANumber, 2}},
         BadCase{"AnEmptyValue", "t,value\n0,\n", {Kind::NotANumber, 2}},
         BadCase{"NaN", "1\nnan\n", {Kind::NotFinite, 2}},
         BadCase{"Infinity", "x\n-inf\n", {Kind::NotFinite, 2}},
@@ -105,8 +113,45 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ARowShortOfFields", "t,value,x\n0,1,2\n1,2\n", {Kind::WrongFieldCount, 3, 2}},
         BadCase{"ABinaryFile", std::string("RIFF\0\0\0\0WAVE", 12), {Kind::NotText, 1}},
         BadCase{"TooMany", Lines(kMaxCsvValues + 1), {Kind::TooManyValues, 0, kMaxCsvValues + 1}},
-        BadCase{"FarTooMany", Lines(3 * kMaxCsvValues), {Kind::TooManyValues}}),
+        BadCase{"FarTooMany", Lines(3 * kMaxCsvValues), {Kind::TooManyValues}},
+        // A line of a million commas: a header of a million empty fields, none named "value";
+        // or a row of a million and one fields under a header of one.
+        BadCase{"AHeaderOfAMillionEmptyFields", std::string(1000000, ','), {Kind::NoValueColumn, 1}},
+        BadCase{"ARowOfAMillionAndOneFields", "value\n" + std::string(1000000, ','),
+                {Kind::WrongFieldCount, 2, 1000001}}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+// The bytes operator new hands out while a count is open, in this test program: how much
+// memory the reader takes, measured without timing.
+std::size_t gAllocated = 0;
+bool gCounting = false;
+
+class AllocationCount {
+ public:
+  AllocationCount() {
+    gAllocated = 0;
+    gCounting = true;
+  }
+  ~AllocationCount() { gCounting = false; }
+  std::size_t Bytes() const { return gAllocated; }
+};
+
+// A line of many commas is many empty fields, each of which the reader once kept as a view of
+// 16 bytes: 100 MB of commas took 1.6 GB before the header was refused. Refused now without
+// keeping them, it takes less than the text itself, whatever its length.
+TEST(CsvReader, ALineOfManyFieldsIsRefusedInLessMemoryThanItsText) {
+  for (const std::string& text : {std::string(4000000, ','), "value\n1\n" + std::string(4000000, ',')}) {
+    std::size_t bytes = 0;
+    bool refused = false;
+    {
+      const AllocationCount count;
+      refused = std::holds_alternative<CsvProblem>(ReadCsvValues(text));
+      bytes = count.Bytes();
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_LT(bytes, text.size()) << text.substr(0, 8);
+  }
+}
 
 TEST(CsvReader, TheLongestColumnIsRead) {
   const auto read = ReadCsvValues(Lines(kMaxCsvValues));
@@ -116,3 +161,16 @@ TEST(CsvReader, TheLongestColumnIsRead) {
 
 }  // namespace
 }  // namespace fourier
+
+// Counts into AllocationCount above: the arrays' forms and nothrow new call these in the
+// standard library. GCC takes free() in a replaced delete for a mismatch; new here is malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  if (fourier::gCounting) fourier::gAllocated += size;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop

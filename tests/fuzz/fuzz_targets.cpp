@@ -169,6 +169,7 @@ std::span<const FuzzTarget> AllFuzzTargets() {
       FuzzTarget{"drag_path", FuzzDragPath},      FuzzTarget{"csv_table", FuzzCsvTable},
       FuzzTarget{"tone", FuzzTone},                FuzzTarget{"lesson_file", FuzzLessonFile},
       FuzzTarget{"csv_reader", FuzzCsvReader},    FuzzTarget{"session", FuzzSession},
+      FuzzTarget{"guided_lesson", FuzzGuidedLesson},
   };
   return kTargets;
 }

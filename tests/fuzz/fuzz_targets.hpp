@@ -55,6 +55,10 @@ void FuzzCsvReader(const uint8_t* data, size_t size);
 // The session under any sequence of a user's calls (session_body.cpp).
 void FuzzSession(const uint8_t* data, size_t size);
 
+// The guided lesson reader on any bytes, as the desktop reads a lesson file
+// (guided_lesson_body.cpp).
+void FuzzGuidedLesson(const uint8_t* data, size_t size);
+
 struct FuzzTarget {
   const char* name;  // the folder under tests/fuzz/corpus and tests/fuzz/regressions
   void (*body)(const uint8_t* data, size_t size);

@@ -118,6 +118,42 @@ TEST_F(ChartViewTest, ThePhaseViewDrawsBarsFromTheMiddleLine) {
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const CanvasCall& c) { return c.text == "faza [\u00b0]"; }));
 }
 
+// After "Zeruj" Spectrum holds the signal of ones untransformed; the chart shows no harmonic in
+// any view, as the readout reads none: every bar's rectangle stands 0 high on the view's zero
+// line (the amplitude and decibel views' baseline 445, the phase view's middle line 358).
+struct ZeroedCase {
+  const char* name;
+  ChartView view;
+  int32_t zeroLine;
+  friend void PrintTo(const ZeroedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ZeroedChartTest : public ChartViewTest, public testing::WithParamInterface<ZeroedCase> {};
+
+TEST_P(ZeroedChartTest, AfterZerujNoViewShowsAHarmonic) {
+  form.Zeroed = true;
+  for (const PaintMode mode : {ModeRestart, ModeRedraw, ModeRelayout}) {
+    SCOPED_TRACE(testing::PrintToString(mode));
+    canvas.Clear();
+    Run(mode, GetParam().view);
+    ASSERT_EQ(form.Spectrum, form.Signal);  // the ones, untransformed
+    int bars = 0;
+    for (const Rect& r : Rectangles(canvas.Calls())) {
+      if (r.brush != TColor::clYellow) continue;
+      ++bars;
+      EXPECT_EQ(r.y1, GetParam().zeroLine) << "bar at x = " << r.x1;
+      EXPECT_EQ(r.y2, GetParam().zeroLine) << "bar at x = " << r.x1;
+    }
+    EXPECT_EQ(bars, 127);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ZeroedChartTest,
+                         testing::Values(ZeroedCase{"Amplitude", ChartView::Amplitude, 445},
+                                         ZeroedCase{"Phase", ChartView::Phase, 358},
+                                         ZeroedCase{"Decibel", ChartView::Decibel, 445}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(ChartViewTest, ARedrawDrawsTheDocumentAndChangesNothing) {
   form.Spectrum[9] = 7;  // an edited spectrum, not the signal's transform
   Run(ModeRedraw, ChartView::Amplitude);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 
@@ -98,6 +100,54 @@ TEST_F(SessionTest, UndoWorksInsideAChallengeAndLeavingPutsBackWhatTheUserHad) {
   EXPECT_TRUE(session.Overlay().Target.empty());
   EXPECT_EQ(view.PassCalls(0), Redrawn(mine, kSquare256));
 }
+
+// The score of a signal k times the target (seed 7, level 4: harmonics 5, 15 and 17), whatever
+// the size of k: the error is |k - 1| times the target, so it is 100 |k - 1| % (the largest
+// double where that is beyond a double), and each of the target's harmonics is more than 5 % of
+// the largest off (for a large k others are too: k t rounded to doubles has harmonics of its
+// own, k 2^-53 large). The squares of such samples, and their transforms, would not fit a
+// double.
+struct FarCase {
+  const char* name;
+  double k;
+  double percent;
+  friend void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FarScoreTest : public testing::TestWithParam<FarCase> {};
+
+TEST_P(FarScoreTest, TheScoreIsTheErrorWhateverItsSize) {
+  const ChallengeTarget target = TargetFor(4, kSeed);
+  Document document;
+  for (int i = 1; i <= 256; ++i) {
+    document.Signal[i] = GetParam().k * target.Signal.Signal[i];
+    ASSERT_TRUE(std::isfinite(document.Signal[i])) << i;
+  }
+  const ChallengeScore score = ScoreOf(document, target);
+  EXPECT_NEAR(score.ErrorPercent, GetParam().percent, GetParam().percent * 1e-12);
+  for (const int h : {5, 15, 17}) {
+    EXPECT_NE(std::find(score.Wrong.begin(), score.Wrong.end(), h), score.Wrong.end()) << h;
+  }
+  // A signal within a double's rounding of 0: the error is the target's own harmonics alone.
+  if (std::abs(GetParam().k) < 1) {
+    EXPECT_EQ(score.Wrong, (std::vector<int>{5, 15, 17}));
+  }
+  EXPECT_FALSE(score.Solved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, FarScoreTest,
+    testing::Values(FarCase{"Times1e155", 1e155, 1e157},  // a harmonic typed as 1e155
+                    FarCase{"Times1e300", 1e300, 1e302}, FarCase{"TimesMinus1e300", -1e300, 1e302},
+                    FarCase{"Times1e307", 1e307, std::numeric_limits<double>::max()},
+                    // The target's samples stay under 3 in size: the signal is finite.
+                    FarCase{"TimesAQuarterOfTheLargestDouble", std::numeric_limits<double>::max() / 4,
+                            std::numeric_limits<double>::max()},
+                    // Subnormal samples: the error is the target itself, less a trifle.
+                    FarCase{"TimesOneSubnormal", 1e-310, 100},
+                    FarCase{"TimesTheLeastSubnormal", std::numeric_limits<double>::denorm_min(), 100},
+                    FarCase{"Zero", 0, 100}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(ChallengeTargets, TheWavesComeAtAPeriodThatDividesTheRecord) {
   for (uint64_t seed = 0; seed < 20; ++seed) {

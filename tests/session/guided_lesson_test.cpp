@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "session/lesson_texts.hpp"
 #include "session/session_fixture.hpp"
@@ -151,6 +153,96 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"UntilNotAnObject", R"({"title": "t", "steps": [{"text": "a", "until": true}]})",
                   "krok %1: „until” nie jest obiektem", 1, nullptr}),
     [](const auto& info) { return info.param.name; });
+
+// Files no teacher writes but the program must survive: each is refused with its reason, never
+// with an exception, and what the reason quotes is a short excerpt on one line, whatever the
+// file holds. (A mebibyte is the largest lesson; the lesson, its steps, a step and what the step
+// holds may be 32 containers deep.)
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string StepWith(const std::string& field) { return R"({"title": "t", "steps": [{"text": "a", )" + field + "}]}"; }
+std::string Times(int count, std::string_view text) {
+  std::string out;
+  for (int n = 0; n < count; ++n) out += text;
+  return out;
+}
+
+struct LimitCase {
+  const char* name;
+  std::string text;
+  const char* reason;
+  int step;
+  std::string detail;
+  friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LessonLimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(LessonLimitTest, IsRefusedWithItsReasonAndAShortExcerpt) {
+  auto parsed = ParseLesson(GetParam().text);
+  ASSERT_TRUE(std::holds_alternative<LessonError>(parsed));
+  const LessonError& error = std::get<LessonError>(parsed);
+  EXPECT_STREQ(error.Reason, GetParam().reason);
+  EXPECT_EQ(error.Step, GetParam().step);
+  EXPECT_EQ(error.Detail, GetParam().detail);
+}
+
+constexpr const char* kBadCondition = "krok %1: zła wartość warunku „%2”";
+constexpr const char* kTooDeep = "plik jest zagnieżdżony zbyt głęboko";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LessonLimitTest,
+    testing::Values(
+        LimitCase{"PhaseAwayOfNoHarmonic", StepWith(R"("until": {"phase_away": {"harmonic": [], "from": 0, "by": 1}})"),
+                  kBadCondition, 1, "phase_away"},
+        LimitCase{"PhaseAwayOfTwoHarmonics",
+                  StepWith(R"("until": {"phase_away": {"harmonic": [3, 5], "from": 0, "by": 1}})"), kBadCondition, 1,
+                  "phase_away"},
+        // 200 kB of brackets: a recursive walk of them would overflow the stack.
+        LimitCase{"AControlNested100000Deep", StepWith(R"("control": )" + Nested(100000)), kTooDeep, 0, ""},
+        // The lesson, its steps and the step, then 29 arrays: 32 containers, still read.
+        LimitCase{"ThirtyTwoContainersDeep", StepWith(R"("control": )" + Nested(29)),
+                  "krok %1: nieznana kontrolka „%2”", 1, "[…]"},
+        LimitCase{"ThirtyThreeContainersDeep", StepWith(R"("control": )" + Nested(30)), kTooDeep, 0, ""},
+        LimitCase{"ControlANumber", StepWith(R"("control": 12.5)"), "krok %1: nieznana kontrolka „%2”", 1, "12.5"},
+        LimitCase{"ControlAnObject", StepWith(R"("control": {"Kl_zero": [1]})"), "krok %1: nieznana kontrolka „%2”", 1,
+                  "{…}"},
+        LimitCase{"LargerThanAMebibyte",
+                  R"({"title": ")" + std::string(1 << 20, 't') + R"(", "steps": [{"text": "a"}]})", "plik jest za duży",
+                  0, ""},
+        // 40 characters quoted (not bytes: "ż" is two), then an ellipsis.
+        LimitCase{"AFieldOfALongName", R"({"title": "t", "steps": [{"text": "a"}], ")" + Times(1000, "ż") + R"(": 1})",
+                  "nieznane pole „%2”", 0, Times(40, "ż") + "…"},
+        // Written as JSON escapes, characters that would break the message's line.
+        LimitCase{"AConditionNamedWithControlCharacters", StepWith(R"("until": {"a\u0007b\nc": 1})"),
+                  "krok %1: nieznany warunek „%2”", 1, "a\uFFFDb\uFFFDc"}),
+    [](const auto& info) { return info.param.name; });
+
+// The parser's own words name the place of a fault; the text it last read is cut short, the
+// whole message at 200 characters (here ASCII, a byte each) and an ellipsis.
+TEST(LessonLimits, TheParsersWordsAreCutShort) {
+  auto parsed = ParseLesson(R"({"title": ")" + std::string(100000, 'x'));
+  ASSERT_TRUE(std::holds_alternative<LessonError>(parsed));
+  const LessonError& error = std::get<LessonError>(parsed);
+  EXPECT_STREQ(error.Reason, "to nie jest poprawny JSON (%2)");
+  EXPECT_TRUE(error.Detail.starts_with("[json.exception.parse_error.101] parse error at line 1, column 100012"))
+      << error.Detail;
+  EXPECT_TRUE(error.Detail.ends_with("xxxxxxxxxx…")) << error.Detail;
+  EXPECT_EQ(error.Detail.size(), 200 + std::string_view("…").size());
+}
+
+// "harmonic" of "phase_away" is one harmonic: a number, or a list of one.
+TEST(LessonLimits, PhaseAwayTakesOneHarmonic) {
+  for (const char* harmonic : {"4", "[4]"}) {
+    auto parsed = ParseLesson(
+        StepWith(R"("until": {"phase_away": {"harmonic": )" + std::string(harmonic) + R"(, "from": 10, "by": 45}})"));
+    ASSERT_TRUE(std::holds_alternative<Lesson>(parsed)) << harmonic;
+    const auto& phase = std::get<Lesson>(parsed).Steps[0].Until.Phase;
+    ASSERT_TRUE(phase.has_value());
+    EXPECT_EQ(phase->Harmonic, 4);
+    EXPECT_EQ(phase->From, 10);
+    EXPECT_EQ(phase->By, 45);
+  }
+}
 
 }  // namespace
 }  // namespace fourier

@@ -147,6 +147,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {"usunięcie harmonicznej %1", 3}}),
     [](const auto& info) { return info.param.name; });
 
+// -0 equals +0 as a number but is another document: a step that changes no more than the sign
+// of a zero is a step, told to the front end, and undo and redo give back each sign.
+TEST_F(SessionTest, AStepThatOnlyTurnsAZerosSignIsKeptAndUndoneBitForBit) {
+  Begin();
+  session.ClearSpectrum();
+  const Document cleared = Doc();
+  const int changes = view.documentChanges;
+  // Amplitude 0 at phase 0 stores the imaginary part as -(0 sin 0) = -0.
+  session.SetHarmonicExactly(124, 0, 0);
+  const Document typed = Doc();
+  ASSERT_TRUE(std::signbit(typed.Spectrum[250]));
+  ASSERT_FALSE(std::signbit(cleared.Spectrum[250]));
+  EXPECT_EQ(session.Steps().ToUndo().Name, (StepName{"ustawienie harmonicznej %1", 124}));
+  EXPECT_EQ(view.documentChanges, changes + 1);
+
+  session.Undo();
+  EXPECT_EQ(std::memcmp(&Doc().Spectrum, &cleared.Spectrum, sizeof(TSampleArray)), 0);
+  session.Redo();
+  EXPECT_EQ(std::memcmp(&Doc().Spectrum, &typed.Spectrum, sizeof(TSampleArray)), 0);
+  EXPECT_EQ(std::memcmp(&Doc().Signal, &typed.Signal, sizeof(TSampleArray)), 0);
+}
+
 TEST_F(SessionTest, TheHistoryKeepsTheLast200Steps) {
   Begin();
   std::vector<Document> documents{Doc()};
