@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -34,7 +34,16 @@ TEST_P(DocumentEqualityTest, DocumentsAreTheSameOnlyBitForBit) {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // A NaN with another payload: the same kind of value, other bits.
-const double kOtherNaN = std::bit_cast<double>(std::bit_cast<uint64_t>(kNaN) | 1);
+// (memcpy rather than std::bit_cast, which the browser build's libc++ 14 does not have.)
+double OtherNaN() {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &kNaN, sizeof bits);
+  bits |= 1;
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+const double kOtherNaN = OtherNaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, DocumentEqualityTest,
