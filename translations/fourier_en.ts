@@ -155,82 +155,98 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::Files</name>
     <message>
-        <location filename="../src/app/file_reading.cpp" line="14"/>
+        <location filename="../src/app/file_reading.cpp" line="26"/>
         <source>plik ma %1 MB, a program otwiera pliki do %2 MB</source>
         <translation>the file has %1 MB, and the program opens files of up to %2 MB</translation>
     </message>
     <message>
-        <location filename="../src/app/file_reading.cpp" line="22"/>
+        <location filename="../src/app/file_reading.cpp" line="61"/>
         <source>Nie można otworzyć pliku „%1”: %2</source>
         <translation>Cannot open the file “%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/file_reading.cpp" line="28"/>
+        <location filename="../src/app/file_reading.cpp" line="48"/>
         <source>nie ma takiego pliku</source>
         <translation>there is no such file</translation>
     </message>
     <message>
-        <location filename="../src/app/file_reading.cpp" line="29"/>
+        <location filename="../src/app/file_reading.cpp" line="36"/>
+        <source>nazwa pliku nie jest zapisana w UTF-8, więc program nie może jej podać systemowi; zmień nazwę pliku</source>
+        <translation>the file&apos;s name is not written in UTF-8, so the program cannot give it to the system; rename the file</translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_reading.cpp" line="43"/>
+        <source>brak uprawnień do wejścia do folderu, w którym jest plik</source>
+        <translation>no permission to enter the folder the file is in</translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_reading.cpp" line="55"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="111"/>
+        <source>brak pamięci, by go odczytać</source>
+        <translation>not enough memory to read it</translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_reading.cpp" line="68"/>
         <source>to jest folder</source>
         <translation>it is a folder</translation>
     </message>
     <message>
-        <location filename="../src/app/file_reading.cpp" line="30"/>
+        <location filename="../src/app/file_reading.cpp" line="69"/>
         <source>to nie jest zwykły plik</source>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <location filename="../src/app/file_reading.cpp" line="38"/>
+        <location filename="../src/app/file_reading.cpp" line="77"/>
         <source>plik jest pusty</source>
         <translation>the file is empty</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_json.cpp" line="57"/>
+        <location filename="../src/app/lesson_json.cpp" line="68"/>
         <source>to nie jest plik lekcji programu Fourier</source>
         <translation>it is not a Fourier lesson file</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_json.cpp" line="59"/>
+        <location filename="../src/app/lesson_json.cpp" line="70"/>
         <source>plik zapisała nowsza wersja programu (format %1, ten program czyta format %2)</source>
         <translation>a newer version of the program wrote the file (format %1; this program reads format %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_json.cpp" line="62"/>
+        <location filename="../src/app/lesson_json.cpp" line="75"/>
         <source>nieprawidłowa wersja formatu: %1</source>
         <translation>invalid format version: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_json.cpp" line="63"/>
+        <location filename="../src/app/lesson_json.cpp" line="77"/>
         <source>brak pola „%1”</source>
         <translation>the field “%1” is missing</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_json.cpp" line="64"/>
+        <location filename="../src/app/lesson_json.cpp" line="78"/>
         <source>pole „%1” ma niewłaściwy typ</source>
         <translation>the field “%1” has the wrong type</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_json.cpp" line="65"/>
+        <location filename="../src/app/lesson_json.cpp" line="80"/>
         <source>pole „%1” ma %2 wartości zamiast %3</source>
         <translation>the field “%1” has %2 values instead of %3</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_json.cpp" line="67"/>
+        <location filename="../src/app/lesson_json.cpp" line="85"/>
         <source>wartość %1 pola „%2” nie jest liczbą zapisaną 16 cyframi szesnastkowymi</source>
         <translation>value %1 of the field “%2” is not a number written as 16 hexadecimal digits</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_json.cpp" line="68"/>
+        <location filename="../src/app/lesson_json.cpp" line="86"/>
         <source>wartość %1 pola „%2” nie jest liczbą skończoną</source>
         <translation>value %1 of the field “%2” is not a finite number</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_json.cpp" line="69"/>
+        <location filename="../src/app/lesson_json.cpp" line="87"/>
         <source>pole „%1” ma niedozwoloną wartość</source>
         <translation>the field “%1” has a value it may not have</translation>
     </message>
     <message>
-        <location filename="../src/app/lesson_json.cpp" line="98"/>
+        <location filename="../src/app/lesson_json.cpp" line="116"/>
         <source>to nie jest plik lekcji: błąd JSON w bajcie %1 (%2)</source>
         <translation>it is not a lesson file: JSON error at byte %1 (%2)</translation>
     </message>
@@ -275,32 +291,32 @@ and a click on a bar to change that harmonic.
         <translation>the WAV header announces %1 bytes of sound, and the file has %2 of them: the file is cut short or damaged</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sound_file_reading.cpp" line="54"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="89"/>
         <source>to nie jest nagranie WAV, FLAC ani Ogg, które program umie odczytać (%1)</source>
         <translation>it is not a WAV, FLAC or Ogg recording the program can read (%1)</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sound_file_reading.cpp" line="59"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="94"/>
         <source>nagranie nie ma kanałów albo częstotliwości próbkowania</source>
         <translation>the recording has no channels or no sample rate</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sound_file_reading.cpp" line="60"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="95"/>
         <source>nagranie nie ma próbek</source>
         <translation>the recording has no samples</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sound_file_reading.cpp" line="62"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="105"/>
         <source>nagranie trwa %1 s, a program otwiera nagrania do %2 s</source>
         <translation>the recording lasts %1 s, and the program opens recordings of up to %2 s</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sound_file_reading.cpp" line="81"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="65"/>
         <source>próbka %1 nagrania nie jest liczbą skończoną</source>
         <translation>sample %1 of the recording is not a finite number</translation>
     </message>
     <message>
-        <location filename="../src/app/media/sound_file_reading.cpp" line="89"/>
+        <location filename="../src/app/media/sound_file_reading.cpp" line="73"/>
         <source>plik jest ucięty lub uszkodzony: odczytano %1 z %2 próbek zapowiedzianych w nagłówku</source>
         <translation>the file is cut short or damaged: %1 of the %2 samples its header announces were read</translation>
     </message>
@@ -404,7 +420,7 @@ and a click on a bar to change that harmonic.
 <context>
     <name>fourier::Lesson</name>
     <message>
-        <location filename="../src/app/guided_lessons.cpp" line="25"/>
+        <location filename="../src/app/guided_lessons.cpp" line="19"/>
         <source>Lekcja „%1” pominięta: %2</source>
         <translation>Lesson “%1” skipped: %2</translation>
     </message>
@@ -419,70 +435,70 @@ and a click on a bar to change that harmonic.
         <translation>the file is nested too deeply</translation>
     </message>
     <message>
-        <location filename="../src/app/guided_lessons.cpp" line="39"/>
+        <location filename="../src/app/guided_lessons.cpp" line="29"/>
         <source>nie można go odczytać (%2)</source>
         <translation>it cannot be read (%2)</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="30"/>
-        <location filename="../src/session/lesson.cpp" line="49"/>
-        <location filename="../src/session/lesson.cpp" line="56"/>
+        <location filename="../src/session/lesson.cpp" line="94"/>
+        <location filename="../src/session/lesson.cpp" line="113"/>
+        <location filename="../src/session/lesson.cpp" line="120"/>
         <source>krok %1: zła wartość warunku „%2”</source>
         <translation>step %1: a wrong value for the condition “%2”</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="54"/>
+        <location filename="../src/session/lesson.cpp" line="118"/>
         <source>krok %1: „until” nie jest obiektem</source>
         <translation>step %1: “until” is not an object</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="91"/>
+        <location filename="../src/session/lesson.cpp" line="156"/>
         <source>krok %1: nieznany warunek „%2”</source>
         <translation>step %1: an unknown condition “%2”</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="98"/>
+        <location filename="../src/session/lesson.cpp" line="163"/>
         <source>to nie jest obiekt lekcji</source>
         <translation>it is not a lesson object</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="100"/>
+        <location filename="../src/session/lesson.cpp" line="165"/>
         <source>nieznane pole „%2”</source>
         <translation>an unknown field “%2”</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="104"/>
+        <location filename="../src/session/lesson.cpp" line="169"/>
         <source>brak tytułu</source>
         <translation>it has no title</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="108"/>
+        <location filename="../src/session/lesson.cpp" line="173"/>
         <source>brak kroków</source>
         <translation>it has no steps</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="113"/>
+        <location filename="../src/session/lesson.cpp" line="178"/>
         <source>krok %1 nie jest obiektem</source>
         <translation>step %1 is not an object</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="118"/>
-        <location filename="../src/session/lesson.cpp" line="134"/>
+        <location filename="../src/session/lesson.cpp" line="183"/>
+        <location filename="../src/session/lesson.cpp" line="198"/>
         <source>krok %1: brak tekstu</source>
         <translation>step %1 has no text</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="124"/>
+        <location filename="../src/session/lesson.cpp" line="189"/>
         <source>krok %1: nieznana kontrolka „%2”</source>
         <translation>step %1: an unknown control “%2”</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="131"/>
+        <location filename="../src/session/lesson.cpp" line="195"/>
         <source>krok %1: nieznane pole „%2”</source>
         <translation>step %1: an unknown field “%2”</translation>
     </message>
     <message>
-        <location filename="../src/session/lesson.cpp" line="150"/>
+        <location filename="../src/session/lesson.cpp" line="224"/>
         <source>to nie jest poprawny JSON (%2)</source>
         <translation>it is not valid JSON (%2)</translation>
     </message>

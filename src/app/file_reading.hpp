@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <exception>
 #include <variant>
 
 namespace fourier {
@@ -14,6 +15,9 @@ inline constexpr qint64 kMaxFileBytes = 100 * 1000 * 1000;
 
 // "Nie można otworzyć pliku „path”: reason".
 QString OpenFailureText(const QString& path, const QString& reason);
+// A failure while a file was opened, as a reason in the user's words: out of memory is said so
+// (std::bad_alloc's own text means nothing to a user).
+QString FailureReason(const std::exception& failure);
 
 // The file's bytes, or the reason it cannot be had: it is not a regular file, cannot be read,
 // is empty, or is larger than kMaxFileBytes (told before reading, and again if it grows while

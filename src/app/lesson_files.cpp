@@ -123,7 +123,7 @@ bool LessonFiles::Show(const SavedLesson& lesson, const QString& path) {
   try {
     form_->Otworz(lesson.Document, lesson.Generator, lesson.View);
   } catch (const std::exception& failure) {
-    ReportMessage(OpenFailureText(path, QString::fromUtf8(failure.what())));
+    ReportMessage(OpenFailureText(path, FailureReason(failure)));
     return false;
   }
   emit viewTaken();
@@ -150,7 +150,7 @@ bool LessonFiles::Open(const QString& path) {
         ResamplePeriod(opened.Values, signal);
         lesson.Document = DocumentOfSignal(signal);
       } catch (const std::exception& failure) {
-        ReportMessage(OpenFailureText(path, QString::fromUtf8(failure.what())));
+        ReportMessage(OpenFailureText(path, FailureReason(failure)));
         return false;
       }
       if (!Show(lesson, path)) return false;
@@ -177,7 +177,7 @@ bool LessonFiles::OpenRecording(const Recording& recording, const QString& name)
     ResamplePeriod(span, signal);
     lesson.Document = DocumentOfSignal(signal);
   } catch (const std::exception& failure) {
-    ReportMessage(OpenFailureText(name, QString::fromUtf8(failure.what())));
+    ReportMessage(OpenFailureText(name, FailureReason(failure)));
     return false;
   }
   const bool shown = Show(lesson, name);

@@ -39,9 +39,8 @@ OpenedFile::Kind KindOf(const QString& path, const QByteArray& bytes) {
   return OpenedFile::Kind::Recording;
 }
 
-}  // namespace
-
-std::variant<OpenedFile, QString> ReadOpenedFile(const QString& path) {
+// The file's bytes and what they hold.
+std::variant<OpenedFile, QString> ReadOpened(const QString& path) {
   auto read = ReadFileBytes(path);
   if (auto* reason = std::get_if<QString>(&read)) return OpenFailureText(path, *reason);
   const QByteArray bytes = std::get<QByteArray>(std::move(read));
@@ -68,6 +67,17 @@ std::variant<OpenedFile, QString> ReadOpenedFile(const QString& path) {
     }
   }
   return opened;
+}
+
+}  // namespace
+
+std::variant<OpenedFile, QString> ReadOpenedFile(const QString& path) {
+  // A reader short of memory refuses the file with its name, as any other reason.
+  try {
+    return ReadOpened(path);
+  } catch (const std::bad_alloc& failure) {
+    return OpenFailureText(path, FailureReason(failure));
+  }
 }
 
 }  // namespace fourier

@@ -8,7 +8,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstdio>
 #include <functional>
+
+#include <unistd.h>
 
 #include "app/files_window.hpp"
 #include "app/language.hpp"
@@ -128,7 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                   ASSERT_TRUE(file.resize(100'000'001));
                 },
-                "plik ma 100.0 MB, a program otwiera pliki do 100 MB"},
+                "plik ma 100.000001 MB, a program otwiera pliki do 100 MB"},
+        BadFile{"HugeByMegabytes", "ogromny2.wav",
+                [](const QString& p) {
+                  QFile file(p);
+                  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                  ASSERT_TRUE(file.resize(123'456'789));
+                },
+                "plik ma 123.5 MB, a program otwiera pliki do 100 MB"},
         BadFile{"TextAsLesson", "tekst.fourier", Bytes("lekcja o szeregach"),
                 "to nie jest plik lekcji: błąd JSON w bajcie 1 (niepoprawna wartość)"},
         BadFile{"TruncatedLesson", "ucięta.fourier", Bytes(kLessonStart + R"("3ff0000000000000", "3ff0)"),
@@ -221,6 +231,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                          (kMaxRecordingFrames + 1) / 44100.0 + 0.01));
                 },
                 "nagranie trwa 190.23 s, a program otwiera nagrania do 190.22 s"},
+        // One frame too many: as many decimals as tell the two apart.
+        BadFile{"ARecordingOneFrameTooLong", "o-próbkę.wav",
+                [](const QString& p) {
+                  ASSERT_TRUE(testing_support::WriteTone(p, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 44100, 1, 220,
+                                                         (kMaxRecordingFrames + 1.5) / 44100.0));
+                },
+                "nagranie trwa 190.21789 s, a program otwiera nagrania do 190.21787 s"},
         BadFile{"TextInCsv", "tekst.csv", Bytes("0.5\n0.25\nzero\n"), "w wierszu 3 zamiast liczby jest tekst"},
         BadFile{"InfinityInCsv", "nieskończoność.csv", Bytes("value\n1\ninf\n"),
                 "liczba w wierszu 3 jest nieskończona, nieokreślona lub za duża"},
@@ -233,6 +250,47 @@ INSTANTIATE_TEST_SUITE_P(
                 Bytes("1.7976931348623157e308\n-1.7976931348623157e308\n1.7976931348623157e308\n"),
                 "Floating point overflow"}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// A file the program cannot see says why, truly: behind a folder the user may not enter, or
+// named by bytes that are not UTF-8 (such a name reaches the program with U+FFFD in it).
+TEST_F(FilesWindowTest, AFileThatCannotBeSeenSaysWhy) {
+  const QString closed = Path("zamknięty");
+  ASSERT_TRUE(QDir().mkpath(closed));
+  const QString inside = QDir(closed).filePath(QStringLiteral("lekcja.fourier"));
+  ASSERT_TRUE(main->Files->SaveTo(inside));
+  ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  // Root enters any folder: the open is tried as nobody, real and effective (access() asks the
+  // real one), root kept as the saved user to come back to.
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(setresuid(65534, 65534, 0), 0);
+  }
+  const bool opened = main->Files->Open(inside);
+  if (root) {
+    ASSERT_EQ(setresuid(0, 0, 0), 0);
+  }
+  QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].toStdString(),
+            QStringLiteral("Nie można otworzyć pliku „%1”: brak uprawnień do wejścia do folderu, w którym jest plik")
+                .arg(inside)
+                .toStdString());
+
+  const QByteArray bytes = QFile::encodeName(Path("x")).chopped(1) + "\xff\xfe.csv";
+  FILE* file = std::fopen(bytes.constData(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("1\n2\n3\n", file);
+  std::fclose(file);
+  const QString named = QFile::decodeName(bytes);
+  ASSERT_TRUE(named.contains(QChar::ReplacementCharacter));
+  EXPECT_FALSE(main->OpenPath(named));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_TRUE(errors[1].endsWith(QStringLiteral(": nazwa pliku nie jest zapisana w UTF-8, więc program nie może jej podać "
+                                                "systemowi; zmień nazwę pliku")))
+      << errors[1].toStdString();
+  std::remove(bytes.constData());
+}
 
 TEST_F(FilesWindowTest, ADeviceIsNoFile) {
   EXPECT_FALSE(main->Files->Open(QStringLiteral("/dev/zero")));

@@ -3,10 +3,12 @@
 #include <sndfile.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace fourier {
@@ -43,26 +45,8 @@ struct Closer {
   void operator()(SNDFILE* sound) const { sf_close(sound); }
 };
 
-}  // namespace
-
-std::variant<Recording, QString> ReadSoundFile(const QByteArray& bytes) {
-  SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
-  MemoryFile file{&bytes};
-  SF_INFO info{};
-  std::unique_ptr<SNDFILE, Closer> sound(sf_open_virtual(&io, SFM_READ, &info, &file));
-  if (!sound) {
-    return Tr(QT_TRANSLATE_NOOP("fourier::Files",
-                                "to nie jest nagranie WAV, FLAC ani Ogg, które program umie odczytać (%1)"))
-        .arg(QString::fromUtf8(sf_strerror(nullptr)));
-  }
-  if (info.channels < 1 || info.samplerate < 1)
-    return Tr(QT_TRANSLATE_NOOP("fourier::Files", "nagranie nie ma kanałów albo częstotliwości próbkowania"));
-  if (info.frames < 1) return Tr(QT_TRANSLATE_NOOP("fourier::Files", "nagranie nie ma próbek"));
-  if (info.frames > kMaxRecordingFrames) {
-    return Tr(QT_TRANSLATE_NOOP("fourier::Files", "nagranie trwa %1 s, a program otwiera nagrania do %2 s"))
-        .arg(static_cast<double>(info.frames) / info.samplerate, 0, 'f', 2)
-        .arg(static_cast<double>(kMaxRecordingFrames) / info.samplerate, 0, 'f', 2);
-  }
+// The recording's samples, each the mean of its channels; what a damaged file lacks is said.
+std::variant<Recording, QString> Samples(SNDFILE* sound, const SF_INFO& info) {
   Recording recording;
   recording.Rate = info.samplerate;
   recording.Channels = info.channels;
@@ -72,7 +56,7 @@ std::variant<Recording, QString> ReadSoundFile(const QByteArray& bytes) {
   std::vector<double> block(static_cast<std::size_t>(kBlock * info.channels));
   while (static_cast<sf_count_t>(recording.Samples.size()) < info.frames) {
     const sf_count_t wanted = std::min(kBlock, info.frames - static_cast<sf_count_t>(recording.Samples.size()));
-    const sf_count_t got = sf_readf_double(sound.get(), block.data(), wanted);
+    const sf_count_t got = sf_readf_double(sound, block.data(), wanted);
     for (sf_count_t f = 0; f < got; ++f) {
       double sum = 0;
       for (int c = 0; c < info.channels; ++c) sum += block[static_cast<std::size_t>(f * info.channels + c)];
@@ -92,6 +76,40 @@ std::variant<Recording, QString> ReadSoundFile(const QByteArray& bytes) {
         .arg(static_cast<qint64>(info.frames));
   }
   return recording;
+}
+
+}  // namespace
+
+std::variant<Recording, QString> ReadSoundFile(const QByteArray& bytes) {
+  SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
+  MemoryFile file{&bytes};
+  SF_INFO info{};
+  std::unique_ptr<SNDFILE, Closer> sound(sf_open_virtual(&io, SFM_READ, &info, &file));
+  if (!sound) {
+    return Tr(QT_TRANSLATE_NOOP("fourier::Files",
+                                "to nie jest nagranie WAV, FLAC ani Ogg, które program umie odczytać (%1)"))
+        .arg(QString::fromUtf8(sf_strerror(nullptr)));
+  }
+  if (info.channels < 1 || info.samplerate < 1)
+    return Tr(QT_TRANSLATE_NOOP("fourier::Files", "nagranie nie ma kanałów albo częstotliwości próbkowania"));
+  if (info.frames < 1) return Tr(QT_TRANSLATE_NOOP("fourier::Files", "nagranie nie ma próbek"));
+  if (info.frames > kMaxRecordingFrames) {
+    // With as many decimals as it takes to tell the length from the limit.
+    const QLocale locale;
+    const double seconds = static_cast<double>(info.frames) / info.samplerate;
+    const double longest = static_cast<double>(kMaxRecordingFrames) / info.samplerate;
+    int decimals = 2;
+    while (decimals < 9 && locale.toString(seconds, 'f', decimals) == locale.toString(longest, 'f', decimals)) {
+      ++decimals;
+    }
+    return Tr(QT_TRANSLATE_NOOP("fourier::Files", "nagranie trwa %1 s, a program otwiera nagrania do %2 s"))
+        .arg(locale.toString(seconds, 'f', decimals), locale.toString(longest, 'f', decimals));
+  }
+  try {
+    return Samples(sound.get(), info);
+  } catch (const std::bad_alloc&) {
+    return Tr(QT_TRANSLATE_NOOP("fourier::Files", "brak pamięci, by go odczytać"));
+  }
 }
 
 }  // namespace fourier
