@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test screenshot sanitize soak fuzz bench package clean web serve-web test-web bench-web \
+.PHONY: all deps build run test screenshot sanitize sound-stress soak fuzz bench package clean web serve-web test-web bench-web \
         screenshot-web
 
 all: build
@@ -38,9 +38,27 @@ screenshot: build
 # The tests again under AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer;
 # .ci/run runs it after `make test`.
 sanitize: export ASAN_OPTIONS = detect_leaks=1
+sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
 sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS=-DFOURIER_SANITIZE=ON
+
+# The sound stress test at full count (10,000 cycles of play, stop, change and record, the sound
+# server killed and started again half-way) under AddressSanitizer with LeakSanitizer in
+# build-sanitize, then under ThreadSanitizer in build-tsan with the other sound tests.
+SOUND_CYCLES ?= 10000
+SOUND_TESTS = ^(SoundStress|Playback|SoundServerRestart|Microphone)\.
+sound-stress: export ASAN_OPTIONS = detect_leaks=1
+sound-stress: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+sound-stress: export TSAN_OPTIONS = halt_on_error=1:second_deadlock_stack=1
+sound-stress: deps
+	@cmake -S . -B build-sanitize -DFOURIER_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitize -j$$(nproc) --target sound_stress_tests
+	cd build-sanitize && FOURIER_SOUND_CYCLES=$(SOUND_CYCLES) tests/sound_stress_tests
+	@cmake -S . -B build-tsan -DFOURIER_THREAD_SANITIZE=ON >/dev/null
+	@cmake --build build-tsan -j$$(nproc) --target sound_stress_tests playback_tests sound_restart_tests microphone_tests
+	cd build-tsan && FOURIER_SOUND_CYCLES=$(SOUND_CYCLES) tests/sound_stress_tests
+	cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '$(SOUND_TESTS)' -E '^SoundStress\.'
 
 # Hours of randomized and extreme use (scripts/soak): 1,000,000 monkey events across seeds and
 # display scales, and the extreme-use tests at full counts.
@@ -94,4 +112,4 @@ bench-web: web
 	/usr/bin/python3 bench/web_startup.py build-web
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-bench build-package build-wasm build-web
+	rm -rf build build-sanitize build-tsan build-fuzz build-bench build-package build-wasm build-web

@@ -2,8 +2,10 @@
 // double clicks anywhere in the paint box, drags across it, the pointer passing over it, the
 // buttons and their accelerators, the scroll bar by mouse and keys, the radio buttons, the
 // chart's keys, undo and redo, the chart's views, playing the tone (F5, Space on the chart),
-// full screen and the presentation, the manual, printing to a PDF file, resizes from 1 x 1 to
-// 4000 x 3000, hiding, showing and minimising, on the main window. After every event:
+// full screen and the presentation, the manual, printing to a PDF file, the panels beside the
+// lesson, lesson files, exports and the language, resizes from 1 x 1 to 4000 x 3000, hiding,
+// showing and minimising, on the main window, whose lesson is kept safe as the program keeps
+// it. After every event:
 //  - the request was carried out (Mode is idle), unless the window is hidden or minimised and
 //    its new size waits for the repaint that showing it brings;
 //  - Signal and Spectrum are finite, unless a box was shown for the event;
@@ -36,6 +38,7 @@
 
 #include "app/error_box.hpp"
 #include "app/help_window.hpp"
+#include "app/language.hpp"
 #include "app/main_window.hpp"
 #include "app/pulse_server.hpp"
 #include "app/tf_fft.hpp"
@@ -221,10 +224,34 @@ class Monkey {
 
   // The harmonic table and the options around it: a typed harmonic, the first terms kept, an
   // empty spectrum, a series, normalising switched, the period snapped, the axes, a window,
-  // the challenge, a guided lesson, a lesson file saved and opened, a column of values opened.
+  // the challenge, a guided lesson, a lesson file saved and opened, a column of values opened,
+  // the recent files, the exports and the copied picture, the language switched.
   int TermByTerm(std::string& what) {
     HarmonicTable& table = m_.HarmonicsTable();
-    switch (Uniform(0, 11)) {
+    switch (Uniform(0, 13)) {
+      case 13:
+        // The plots' own words change with it: the picture is drawn again in the new language.
+        what = "language switched";
+        SetLanguage(CurrentLanguage() == QLatin1String("pl") ? QStringLiteral("en") : QStringLiteral("pl"));
+        break;
+      case 12: {
+        const auto kind = OneOf({MainWindow::Export::Png, MainWindow::Export::Svg, MainWindow::Export::Csv,
+                                 MainWindow::Export::Wav});
+        switch (Uniform(0, 2)) {
+          case 0:
+            what = "picture copied";
+            m_.ActionKopiuj->trigger();
+            break;
+          case 1:
+            what = "a recent file opened";
+            if (!m_.Files->MenuOstatnie->actions().isEmpty()) m_.Files->MenuOstatnie->actions().constFirst()->trigger();
+            break;
+          default:
+            what = "exported as " + std::to_string(static_cast<int>(kind));
+            m_.ExportTo(kind, files_.filePath(QStringLiteral("monkey.export")));
+        }
+        break;
+      }
       case 11: {
         // The lesson kept and opened back, or a column of values opened, from files of the run's own.
         const QString lesson = files_.filePath(QStringLiteral("monkey.fourier"));
@@ -617,6 +644,9 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
   std::vector<QString> boxes;
   SetErrorPresenter([&boxes](const QString&, const QString& text) { boxes.push_back(text); });
   auto window = std::make_unique<MainWindow>();
+  // The lesson kept safe as the program keeps it, in a folder of the run's own.
+  QTemporaryDir kept;
+  window->KeepLessonSafe(kept.path());
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   Settle();
@@ -714,6 +744,7 @@ TEST(Monkey, AnyStreamOfUseKeepsTheWindowSound) {
       static_cast<unsigned long long>(narrowEdges), static_cast<unsigned long long>(screensCompared),
       window->devicePixelRatioF(), static_cast<unsigned long long>(monkey.Prints()));
   window.reset();
+  SetLanguage(QStringLiteral("pl"));
   SetErrorPresenter(nullptr);
   SetRandomizeClock(nullptr);
 }
