@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QAbstractItemView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
@@ -169,6 +172,64 @@ TEST_F(LessonFilesTest, TheCommandLinesFileIsOpened) {
   EXPECT_TRUE(other.OpenPath(command.file));
   EXPECT_TRUE(SameBits(other.Form->State(), Extremes()));
   EXPECT_EQ(other.Files->FilePath(), path);
+}
+
+// What a user does in the save dialog: a name typed, then a folder entered by a double click.
+// The lesson goes under the name the field shows, in that folder.
+TEST_F(LessonFilesTest, TheSaveDialogSavesUnderTheNameTypedInTheFolderEntered) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("klasa")));
+  QTest::mouseClick(form->Kl_plus, Qt::LeftButton);
+  main->Files->SaveTo(Path("pierwsza.fourier"));  // the dialog opens in this file's folder
+  QTest::mouseClick(form->Kl_szum, Qt::LeftButton);
+  QString shown;
+  const auto seen = WhenOpen<QFileDialog>([&shown](QFileDialog& dialog) {
+    // Done as a user would; anything that does not happen closes the dialog, so the test ends.
+    const auto enter = [&] {
+      auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      // The folder's listing as it is shown: the detailed view or the list.
+      QAbstractItemView* view = nullptr;
+      for (auto* candidate : dialog.findChildren<QAbstractItemView*>()) {
+        if (candidate->isVisible() && candidate->model() != nullptr && candidate->objectName().endsWith("View")) {
+          view = candidate;
+        }
+      }
+      if (name == nullptr || view == nullptr) return false;
+      name->setFocus();
+      name->selectAll();
+      QTest::keyClicks(name, QStringLiteral("moja"));
+      // The folder's row, once the dialog has listed the folder.
+      QModelIndex row;
+      const bool listed = QTest::qWaitFor([&] {
+        for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r) {
+          const QModelIndex at = view->model()->index(r, 0, view->rootIndex());
+          if (at.data().toString() == QLatin1String("klasa")) row = at;
+        }
+        return row.isValid();
+      });
+      if (!listed) return false;
+      view->scrollTo(row);
+      // A double click as the system sends it: a press and a release, then the second press.
+      const QPoint at = view->visualRect(row).center();
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+      if (!QTest::qWaitFor([&] { return dialog.directory().dirName() == QLatin1String("klasa"); })) return false;
+      shown = name->text();
+      return true;
+    };
+    if (enter()) {
+      static_cast<QDialog&>(dialog).accept();
+    } else {
+      ADD_FAILURE() << "the folder was not entered as a user enters it; the dialog is in "
+                    << dialog.directory().path().toStdString();
+      dialog.reject();
+    }
+  });
+  ASSERT_TRUE(main->Files->SaveAs());
+  EXPECT_TRUE(seen->seen);
+  EXPECT_EQ(shown, QStringLiteral("moja"));
+  EXPECT_EQ(main->Files->FilePath(), Path("klasa/moja.fourier"));
+  EXPECT_TRUE(QFile::exists(Path("klasa/moja.fourier")));
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(LessonFilesTest, ClosingWithUnsavedChangesAsks) {
