@@ -43,8 +43,15 @@ void RunLoop(int ms) {
   while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// The event loop held up for `ms` milliseconds: nothing is fed, and the sink's 25 ms run out.
-void Starve(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// The event loop held up for `us` microseconds: nothing is fed, and the sink's 25 ms run out.
+void Starve(int us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
+
+// A hold-up from 20 to 45 ms, to the microsecond: its end falls anywhere about the underrun,
+// also within the fraction of a millisecond in which the server's answer is on its way.
+template <class Uniform>
+int StallUs(Uniform& uniform) {
+  return uniform(20000, 45000);
+}
 
 // A spectrum of the square wave with one harmonic scaled: another tone.
 TSampleArray Changed(int harmonic, double factor) {
@@ -99,7 +106,7 @@ TEST(SoundStress, PlayStopChangeAndRecordThroughAServerKilledAndRestarted) {
       RunLoop(uniform(0, 10));
     }
     if (uniform(0, 1) == 0) {
-      Starve(uniform(20, 45));
+      Starve(StallUs(uniform));
       ++underruns;
     }
     switch (uniform(0, 5)) {
@@ -111,10 +118,15 @@ TEST(SoundStress, PlayStopChangeAndRecordThroughAServerKilledAndRestarted) {
         player = std::make_unique<SoundPlayer>();
         break;
       case 2:
-        // Stopped and left to fade out and close its device.
+        // Stopped, then the loop held up while the silence after the fade is fed: the device
+        // closes at the first feed after the underrun, as the reply to the underrun's drain
+        // may be on its way.
         player->Stop();
         EXPECT_FALSE(player->Playing());
-        RunLoop(uniform(60, 120));
+        RunLoop(uniform(50, 110));
+        Starve(StallUs(uniform));
+        ++underruns;
+        RunLoop(uniform(20, 120));
         break;
       default:
         player->Stop();
