@@ -1,7 +1,8 @@
 #include "app/media/sink_output.hpp"
 
+#include "app/media/parked_streams.hpp"
+
 #include <QCoreApplication>
-#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -61,36 +62,6 @@ void Encode(const std::vector<double>& samples, const QAudioFormat& format, QByt
   }
 }
 
-// The sinks made so far and stopped, for the program's life (see the header): deliberately never
-// freed, as PulseAudio may still call any of them.
-std::vector<QAudioSink*>& ParkedSinks() {
-  static auto* parked = new std::vector<QAudioSink*>;
-  return *parked;
-}
-
-// A stopped sink for the device and format: a parked one when there is one, else a new one.
-QAudioSink* TakeSink(const QAudioDevice& device, const QAudioFormat& format) {
-  std::vector<QAudioSink*>& parked = ParkedSinks();
-  const auto fits = std::find_if(parked.begin(), parked.end(), [&](const QAudioSink* sink) {
-    return sink->format() == format && sink->property("fourierDevice").toByteArray() == device.id();
-  });
-  if (fits == parked.end()) {
-    auto* sink = new QAudioSink(device, format);
-    sink->setProperty("fourierDevice", device.id());
-    return sink;
-  }
-  QAudioSink* sink = *fits;
-  parked.erase(fits);
-  return sink;
-}
-
-// Stops the sink and keeps it for the next output, however it was left.
-void ParkSink(QAudioSink* sink) {
-  sink->disconnect();
-  sink->stop();
-  ParkedSinks().push_back(sink);
-}
-
 }  // namespace
 
 SinkOutput::SinkOutput(ToneOutputEvents events) : events_(std::move(events)) {
@@ -105,7 +76,7 @@ SinkOutput::SinkOutput(ToneOutputEvents events) : events_(std::move(events)) {
 
 SinkOutput::~SinkOutput() {
   Close();
-  if (sink_ != nullptr) ParkSink(std::exchange(sink_, nullptr));
+  if (sink_ != nullptr) ParkStream(std::exchange(sink_, nullptr));
 }
 
 void SinkOutput::CheckDevice() {
@@ -147,10 +118,10 @@ bool SinkOutput::Open(ToneSource& source) {
   if (open_) return true;
   if (!Available()) return false;
   // The device or format may have changed since the sink was taken.
-  if (sink_ != nullptr && (sink_->format() != *format_ || sink_->property("fourierDevice").toByteArray() != device_.id())) {
-    ParkSink(std::exchange(sink_, nullptr));
+  if (sink_ != nullptr && !StreamFits(*sink_, device_, *format_)) {
+    ParkStream(std::exchange(sink_, nullptr));
   }
-  if (sink_ == nullptr) sink_ = TakeSink(device_, *format_);
+  if (sink_ == nullptr) sink_ = TakeStream<QAudioSink>(device_, *format_);
   sink_->setBufferSize(format_->bytesForDuration(kBufferMs * 1000));
   output_ = sink_->start();
   open_ = true;
@@ -226,9 +197,9 @@ void SinkOutput::Recheck() {
   format_ = device_.isNull() ? std::nullopt : ToneFormat(device_);
   bool opens = false;
   if (format_) {
-    QAudioSink* probe = TakeSink(device_, *format_);
+    QAudioSink* probe = TakeStream<QAudioSink>(device_, *format_);
     opens = probe->start() != nullptr && probe->error() == QAudio::NoError;
-    ParkSink(probe);
+    ParkStream(probe);
   }
   if (opens) {
     recheck_.stop();

@@ -5,12 +5,8 @@
 // that keeps only about 25 ms buffered, so a change is heard within 50 ms. Without an output
 // device, or with one that plays neither 44.1 nor 48 kHz, it is unavailable and says why.
 //
-// A sink, once made, is never deleted while the program runs. Qt 6.4's PulseAudio sink answers
-// every underrun in push mode (a busy moment of the event loop) with a drain whose reply names
-// the sink object, and stopping the sink does not cancel it: the reply can come on PulseAudio's
-// thread after stop(), and a sink deleted by then is used after its free (a crash mid-lesson).
-// A stopped sink waits instead among the parked ones, for the next output on the same device
-// and format, so their number stays that of the outputs open at once.
+// A sink, once made, is never deleted while the program runs (app/media/parked_streams.hpp):
+// a stopped one waits for the next output on the same device and format.
 //
 // When the device fails (the sound server has gone), the output tries a new sink every second
 // for a while and is available again as soon as one opens. Nothing else tells it that the

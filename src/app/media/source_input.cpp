@@ -1,9 +1,12 @@
 #include "app/media/source_input.hpp"
 
+#include "app/media/parked_streams.hpp"
+
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace fourier {
 namespace {
@@ -21,11 +24,9 @@ SourceInput::SourceInput(SoundInputEvents events) : events_(std::move(events)) {
 }
 
 SourceInput::~SourceInput() {
-  if (source_ != nullptr) {
-    source_->disconnect(this);
-    source_->stop();
-    delete source_;
-  }
+  deadline_.stop();
+  input_ = nullptr;
+  if (source_ != nullptr) ParkStream(std::exchange(source_, nullptr));
 }
 
 void SourceInput::CheckDevice() {
@@ -53,7 +54,7 @@ bool SourceInput::Start(int seconds) {
   }
   seconds_ = seconds;
   bytes_.clear();
-  source_ = new QAudioSource(device_, format_, this);
+  source_ = TakeStream<QAudioSource>(device_, format_);
   input_ = source_->start();
   if (input_ == nullptr || source_->error() != QAudio::NoError) {
     Finish();
@@ -74,13 +75,8 @@ void SourceInput::Take() {
 void SourceInput::Finish() {
   deadline_.stop();
   const bool opened = input_ != nullptr;
-  if (source_ != nullptr) {
-    source_->disconnect(this);
-    source_->stop();
-    source_->deleteLater();
-  }
-  source_ = nullptr;
   input_ = nullptr;
+  if (source_ != nullptr) ParkStream(std::exchange(source_, nullptr));
   const qsizetype frameBytes = format_.bytesPerFrame();
   const qint64 wanted = format_.framesForDuration(qint64{seconds_} * 1000000);
   const qint64 frames = std::min<qint64>(bytes_.size() / frameBytes, wanted);

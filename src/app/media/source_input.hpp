@@ -32,7 +32,7 @@ class SourceInput : public QObject, public SoundInput {
   SoundInputEvents events_;
   QMediaDevices devices_;
   QAudioDevice device_;
-  QAudioSource* source_ = nullptr;  // a child, while recording
+  QAudioSource* source_ = nullptr;  // while recording; parked after (app/media/parked_streams.hpp)
   QIODevice* input_ = nullptr;      // owned by source_
   QAudioFormat format_;
   int seconds_ = 0;
