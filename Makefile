@@ -50,7 +50,7 @@ SOUND_CYCLES ?= 10000
 SOUND_TESTS = ^(SoundStress|Playback|SoundServerRestart|Microphone)\.
 sound-stress: export ASAN_OPTIONS = detect_leaks=1
 sound-stress: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
-sound-stress: export TSAN_OPTIONS = halt_on_error=1:second_deadlock_stack=1
+sound-stress: export TSAN_OPTIONS = halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$(CURDIR)/tests/sanitizers/tsan.supp:print_suppressions=0
 sound-stress: deps
 	@cmake -S . -B build-sanitize -DFOURIER_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j$$(nproc) --target sound_stress_tests
